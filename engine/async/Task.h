@@ -1,0 +1,228 @@
+#pragma once
+// A frame-loop coroutine. Eager: it runs synchronously to its first suspension. Awaiting a finished
+// task continues at once; a pending one resumes its awaiter inside the call that finishes it
+// (symmetric transfer). A Task owns its frame and is awaited at most once.
+//
+// Destroying an unfinished Task detaches it: it runs on, like Forget(). Only routine stops, the
+// destruction of an awaiting frame (which takes the awaited task with it) and engine shutdown
+// destroy suspended frames. A frame pins every engine::Object among its parameters (*this of a
+// member coroutine included) until it finishes, so the object's memory outlives its liveness.
+// Parameters go by value or Ref<T>; never write a capturing coroutine lambda; no co_await in a catch.
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Assert.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+template <class T = void>
+class Task;
+
+namespace detail {
+
+enum class DetachMode { None, Forget, Routine };
+
+struct PromiseBase {
+    PromiseBase() = default;
+    PromiseBase(const PromiseBase&) = delete;
+    ~PromiseBase();
+
+    template <class A>
+    void PinIfObject(A& argument) {
+        using Plain = std::remove_cvref_t<A>;
+        if constexpr (std::is_base_of_v<Object, Plain>) {
+            pins.emplace_back(static_cast<const Object&>(argument));
+        }
+    }
+    // Detached: the frame destroys itself when it finishes, after reporting its failure.
+    void Detach(DetachMode mode, std::coroutine_handle<> self);
+    void ReportDetachedFailure() const;
+
+    std::coroutine_handle<> continuation;
+    std::exception_ptr error;
+    std::vector<Pin> pins;
+    DetachMode detachMode = DetachMode::None;
+    std::uint64_t detachedId = 0;                        // key in the registry of detached frames
+    std::function<void(std::exception_ptr)> onFinished; // routines: told instead of the log
+};
+
+template <class T>
+struct PromiseResult : PromiseBase {
+    std::optional<T> value;
+    template <class U>
+    void return_value(U&& result) {
+        value.emplace(std::forward<U>(result));
+    }
+};
+template <>
+struct PromiseResult<void> : PromiseBase {
+    void return_void() {}
+};
+
+struct FinalAwaiter {
+    bool await_ready() const noexcept { return false; }
+    template <class Promise>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> handle) noexcept {
+        auto& promise = handle.promise();
+        promise.pins.clear();
+        if (promise.continuation) {
+            return promise.continuation;
+        }
+        if (promise.detachMode != DetachMode::None) {
+            if (promise.onFinished) {
+                auto onFinished = std::move(promise.onFinished);
+                auto error = promise.error;
+                handle.destroy();
+                onFinished(error);
+            } else {
+                promise.ReportDetachedFailure();
+                handle.destroy();
+            }
+        }
+        return std::noop_coroutine();
+    }
+    void await_resume() const noexcept {}
+};
+
+template <class T>
+class TaskAwaiter {
+public:
+    using Handle = std::coroutine_handle<typename Task<T>::promise_type>;
+    explicit TaskAwaiter(Handle handle) : handle_(handle) {}
+    TaskAwaiter(TaskAwaiter&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    TaskAwaiter& operator=(TaskAwaiter&&) = delete;
+    // Finished: frees the frame. Unfinished: the awaiting frame is being destroyed, so the awaited
+    // task goes with it (a stopped routine stops what it awaits).
+    ~TaskAwaiter() {
+        if (handle_) {
+            handle_.destroy();
+        }
+    }
+    bool await_ready() const noexcept { return handle_.done(); }
+    void await_suspend(std::coroutine_handle<> awaiting) noexcept { handle_.promise().continuation = awaiting; }
+    T await_resume() {
+        auto& promise = handle_.promise();
+        if (promise.error) {
+            std::rethrow_exception(promise.error);
+        }
+        if constexpr (!std::is_void_v<T>) {
+            return std::move(*promise.value);
+        }
+    }
+
+private:
+    Handle handle_;
+};
+
+} // namespace detail
+
+template <class T>
+class [[nodiscard]] Task {
+public:
+    struct promise_type : detail::PromiseResult<T> {
+        promise_type() = default;
+        template <class... Args>
+        explicit promise_type(Args&... args) {
+            (this->PinIfObject(args), ...);
+        }
+        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_never initial_suspend() noexcept { return {}; }
+        detail::FinalAwaiter final_suspend() noexcept { return {}; }
+        void unhandled_exception() noexcept { this->error = std::current_exception(); }
+    };
+
+    Task() = default;
+    Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Task& operator=(Task&& other) noexcept {
+        if (this != &other) {
+            Release(detail::DetachMode::Forget);
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    ~Task() { Release(detail::DetachMode::Forget); }
+
+    bool Valid() const { return static_cast<bool>(handle_); }
+    bool IsDone() const { return handle_ && handle_.done(); }
+    bool IsFaulted() const { return IsDone() && handle_.promise().error != nullptr; }
+    bool IsCanceled() const;
+    // The outcome of a finished task (rethrows its failure); for tests and synchronous completion.
+    decltype(auto) Result() {
+        ENGINE_ASSERT(IsDone(), "Task::Result on an unfinished task");
+        auto& promise = handle_.promise();
+        if (promise.error) {
+            std::rethrow_exception(promise.error);
+        }
+        if constexpr (!std::is_void_v<T>) {
+            return (*promise.value);
+        }
+    }
+
+    // Detach: a failure is logged once as unobserved; a cancellation is silent.
+    void Forget() && { Release(detail::DetachMode::Forget); }
+    // Detach: every exception, a cancellation included, is logged as an unhandled error of the routine.
+    void ForgetAsRoutine() && { Release(detail::DetachMode::Routine); }
+    // Detach with a completion handler told of the outcome instead of the log (routine owners).
+    // Answers the frame, which stays valid until the handler runs; destroying it stops the task.
+    std::coroutine_handle<> DetachWith(std::function<void(std::exception_ptr)> onFinished) && {
+        ENGINE_ASSERT(handle_ && !handle_.done(), "DetachWith on a finished task");
+        auto handle = std::exchange(handle_, {});
+        handle.promise().onFinished = std::move(onFinished);
+        handle.promise().Detach(detail::DetachMode::Routine, handle);
+        return handle;
+    }
+
+    detail::TaskAwaiter<T> operator co_await() && noexcept {
+        ENGINE_ASSERT(handle_, "awaiting an empty or already awaited task");
+        return detail::TaskAwaiter<T>(std::exchange(handle_, {}));
+    }
+
+private:
+    explicit Task(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+    void Release(detail::DetachMode mode) {
+        if (!handle_) {
+            return;
+        }
+        auto handle = std::exchange(handle_, {});
+        if (handle.done()) {
+            handle.promise().detachMode = mode;
+            handle.promise().ReportDetachedFailure();
+            handle.destroy();
+        } else {
+            handle.promise().Detach(mode, handle);
+        }
+    }
+    std::coroutine_handle<promise_type> handle_;
+};
+
+namespace detail {
+bool IsCanceledError(const std::exception_ptr& error);
+// Destroys every detached frame still suspended (engine shutdown); answers how many went.
+std::size_t DestroyDetachedFrames();
+std::size_t DetachedFrameCount();
+} // namespace detail
+
+template <class T>
+bool Task<T>::IsCanceled() const {
+    return IsDone() && detail::IsCanceledError(handle_.promise().error);
+}
+
+// A task that has already finished with a value (or nothing).
+template <class T>
+Task<T> FromResult(T value) {
+    co_return value;
+}
+Task<void> CompletedTask();
+template <class T>
+Task<T> FromError(std::exception_ptr error) {
+    std::rethrow_exception(error);
+    co_return T{};
+}
+
+} // namespace engine

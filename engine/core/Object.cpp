@@ -1,0 +1,62 @@
+#include "engine/core/Object.h"
+
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/TestReset.h"
+
+namespace engine {
+
+namespace {
+std::uint64_t nextSerial = 1;
+std::vector<std::unique_ptr<Object>>& Graveyard() {
+    static std::vector<std::unique_ptr<Object>> graveyard;
+    return graveyard;
+}
+} // namespace
+
+Object::Object() : core_(std::make_shared<detail::ObjectCore>()) { core_->serial = nextSerial++; }
+
+Object::~Object() { core_->destroyed = true; }
+
+std::string Object::DebugName() const { return typeid(*this).name(); }
+
+void ObjectDeleter::operator()(Object* object) const {
+    if (!object) {
+        return;
+    }
+    object->MarkDestroyed();
+    detail::Bury(std::unique_ptr<Object>(object));
+}
+
+namespace detail {
+
+void Bury(std::unique_ptr<Object> object) {
+    object->Core()->destroyed = true;
+    Graveyard().push_back(std::move(object));
+}
+
+void Sweep(bool all) {
+    // Freeing one object can bury others (its members), so loop until nothing more goes.
+    auto& graveyard = Graveyard();
+    bool freed = true;
+    while (freed) {
+        freed = false;
+        std::vector<std::unique_ptr<Object>> batch;
+        batch.swap(graveyard);
+        for (auto& object : batch) {
+            if (all || object->Core()->pins == 0) {
+                object.reset();
+                freed = true;
+            } else {
+                graveyard.push_back(std::move(object));
+            }
+        }
+    }
+}
+
+std::size_t BuriedCount() { return Graveyard().size(); }
+
+} // namespace detail
+
+} // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/scene/Component.h"
+
+#include <typeinfo>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+Component::Component() = default;
+
+Component::~Component() {
+    // Reached at the sweep (or engine shutdown): routines still held are destroyed here.
+    StopAllRoutines();
+}
+
+Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+
+std::string Component::DebugName() const {
+    std::string type = typeid(*this).name();
+    // Itanium names start with the length of the first identifier; keep them readable enough.
+    return type + " on " + (owner_ ? owner_->DebugName() : std::string("<no object>"));
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled || IsDestroyed()) {
+        return;
+    }
+    enabled_ = enabled;
+    if (enabled) {
+        Lifecycle::Enable(*this);
+    } else {
+        Lifecycle::Disable(*this);
+    }
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return !IsDestroyed() && enabled_ && owner_ && owner_->ActiveInHierarchy();
+}
+
+std::uint64_t Component::StartRoutine(Task<void> routine) {
+    ENGINE_ASSERT(!IsDestroyed(), "StartRoutine on a destroyed component");
+    if (!routine.Valid()) {
+        return 0;
+    }
+    if (routine.IsDone()) {
+        std::move(routine).ForgetAsRoutine(); // logs a failure
+        return 0;
+    }
+    const std::uint64_t id = nextRoutine_++;
+    Ref<Component> self(*this);
+    auto handle = std::move(routine).DetachWith([self, id](std::exception_ptr error) {
+        if (auto* owner = self.Get()) {
+            owner->routines_.erase(id);
+        }
+        if (error) {
+            Log::Exception(error, "routine", self.Get());
+        }
+    });
+    routines_.emplace(id, handle);
+    return id;
+}
+
+void Component::StopRoutine(std::uint64_t routine) {
+    auto it = routines_.find(routine);
+    if (it == routines_.end()) {
+        return;
+    }
+    auto handle = it->second;
+    routines_.erase(it);
+    handle.destroy();
+}
+
+void Component::StopAllRoutines() {
+    while (!routines_.empty()) {
+        StopRoutine(routines_.begin()->first);
+    }
+}
+
+void Subscription::AddTo(Component& owner) && {
+    if (owner.IsDestroyed()) {
+        Dispose();
+        return;
+    }
+    owner.Own(std::move(*this));
+}
+
+} // namespace engine
