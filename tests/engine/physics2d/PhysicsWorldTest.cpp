@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/PhysicsWorld.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::BoxCollider2D;
+using engine::Component;
+using engine::SceneObject;
+using Log = std::vector<std::string>;
+
+// Writes "<own object> <hook> <other object>" for every trigger hook, "(gone)" when the other
+// collider is destroyed, then runs the optional reaction.
+class TriggerRecorder : public Component {
+public:
+    explicit TriggerRecorder(Log& log) : log_(log) {}
+    std::function<void(const std::string& hook, Component& other)> react;
+
+protected:
+    void OnTriggerEnter(Component& other) override { Record("enter", other); }
+    void OnTriggerStay(Component& other) override { Record("stay", other); }
+    void OnTriggerExit(Component& other) override { Record("exit", other); }
+
+private:
+    void Record(const std::string& hook, Component& other) {
+        log_.push_back(GetSceneObject().Name() + " " + hook + " " + other.GetSceneObject().Name() +
+                       (other.IsDestroyed() ? " (gone)" : ""));
+        if (react) {
+            react(hook, other);
+        }
+    }
+    Log& log_;
+};
+
+class PhysicsWorldTest : public enginetest::EngineFixture {
+protected:
+    SceneObject& Box(const std::string& name, float x, bool trigger, SceneObject* parent = nullptr) {
+        SceneObject& object = SceneObject::Create(name, parent);
+        object.GetTransform().SetPosition({x, 0.0f, 0.0f});
+        object.AddComponent<BoxCollider2D>().SetIsTrigger(trigger);
+        object.AddComponent<TriggerRecorder>(log);
+        return object;
+    }
+    static BoxCollider2D& ColliderOf(SceneObject& object) { return *object.GetComponent<BoxCollider2D>(); }
+    static TriggerRecorder& RecorderOf(SceneObject& object) {
+        return *object.GetComponent<TriggerRecorder>();
+    }
+    Log Take() { return std::exchange(log, {}); }
+    // Runs 1/60 s frames (at most one 20 ms step each) until a frame has run a physics step.
+    void FixedStep(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            do {
+                Step();
+            } while (GetEngine().FixedStepsLastFrame() == 0);
+        }
+    }
+
+    Log log;
+};
+
+// Reading of the frame rules used throughout: the first step of an overlap reports enter, then
+// stay; every step of the overlap reports stay; the first step without it reports exit.
+TEST_F(PhysicsWorldTest, EachPhysicsStepOfAnOverlapReportsStayAndTheFirstAlsoEnter) {
+    Box("A", 0.0f, true);
+    Box("B", 0.5f, false);
+    engine::Time::SetTimeScale(3.0f); // 3/64 s of scaled time: two 20 ms steps in the first frame
+    Step(kFrame64);
+    ASSERT_EQ(GetEngine().FixedStepsLastFrame(), 2);
+    EXPECT_EQ(Take(), (Log{"A enter B", "B enter A", "A stay B", "B stay A", "A stay B", "B stay A"}));
+
+    engine::Time::SetTimeScale(1.0f);
+    Step(kFrame64); // 15.625 ms + 6.875 ms left over: one step
+    ASSERT_EQ(GetEngine().FixedStepsLastFrame(), 1);
+    EXPECT_EQ(Take(), (Log{"A stay B", "B stay A"}));
+}
+
+TEST_F(PhysicsWorldTest, EveryWayOfEndingAContactGivesOneExitToBothSidesAtTheNextStep) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject& a, SceneObject& b)> end;
+    };
+    const std::vector<Case> cases = {
+        {"moved apart",
+         [](SceneObject&, SceneObject& b) {
+             b.GetTransform().SetPosition({5.0f, 0.0f, 0.0f});
+         }},
+        {"collider disabled", [](SceneObject&, SceneObject& b) { ColliderOf(b).SetEnabled(false); }},
+        {"object deactivated", [](SceneObject&, SceneObject& b) { b.SetActive(false); }},
+        {"body not simulated",
+         [](SceneObject&, SceneObject& b) { b.GetComponent<engine::Rigidbody2D>()->SetSimulated(false); }},
+        {"trigger turned solid", [](SceneObject& a, SceneObject&) { ColliderOf(a).SetIsTrigger(false); }},
+        {"layers set apart",
+         [](SceneObject&, SceneObject& b) {
+             b.SetLayer(9);
+             engine::Layers::SetCollide(0, 9, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Layers::SetCollide(0, 9, true);
+        SceneObject& a = Box("A", 0.0f, true);
+        SceneObject& b = Box("B", 0.5f, false);
+        b.AddComponent<engine::Rigidbody2D>();
+        FixedStep();
+        Take();
+        c.end(a, b);
+        EXPECT_TRUE(log.empty()); // not inside the call
+        FixedStep();
+        EXPECT_EQ(Take(), (Log{"A exit B", "B exit A"}));
+        FixedStep(3);
+        EXPECT_TRUE(Take().empty());
+        SceneObject::Destroy(a);
+        SceneObject::Destroy(b);
+        FixedStep();
+        Take();
+    }
+}
+
+TEST_F(PhysicsWorldTest, ADestroyedObjectReportsUntilTheEndOfItsFrameAndOnlyTheSurvivorHearsTheExit) {
+    Box("A", 0.0f, true);
+    SceneObject& b = Box("B", 0.5f, false);
+    engine::Time::SetTimeScale(3.0f);
+    Step(kFrame64); // two steps: 46.875 ms, 6.875 ms left
+    Take();
+    // Destroyed inside the first step's report: the second step of the frame still sees it.
+    RecorderOf(b).react = [&](const std::string& hook, Component&) {
+        if (hook == "stay") {
+            SceneObject::Destroy(b);
+        }
+    };
+    Step(kFrame64); // 53.75 ms: two steps again
+    ASSERT_EQ(GetEngine().FixedStepsLastFrame(), 2);
+    EXPECT_EQ(Take(), (Log{"A stay B", "B stay A", "A stay B", "B stay A"}));
+    Step(kFrame64);
+    EXPECT_EQ(Take(), (Log{"A exit B (gone)"}));
+    Steps(3, kFrame64);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(engine::PhysicsWorld::Instance().ContactCount(), 0u);
+}
+
+TEST_F(PhysicsWorldTest, PairsGoInSerialOrderWhateverTheirPlaceOnTheXAxis) {
+    // Created first but rightmost, so an order taken from the sweep on x would differ.
+    Box("first", 0.6f, true);
+    Box("second", 0.0f, true);
+    Box("third", 0.3f, true);
+    FixedStep();
+    EXPECT_EQ(Take(),
+              (Log{"first enter second", "second enter first", "first stay second", "second stay first",
+                   "first enter third", "third enter first", "first stay third", "third stay first",
+                   "second enter third", "third enter second", "second stay third", "third stay second"}));
+}
+
+TEST_F(PhysicsWorldTest, PairsThatMayNotTouchNeverReport) {
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+    };
+    const std::vector<Case> cases = {
+        {"neither is a trigger",
+         [this] {
+             Box("A", 0.0f, false);
+             Box("B", 0.5f, false);
+         }},
+        {"their layers do not meet",
+         [this] {
+             engine::Layers::SetCollide(8, 9, false);
+             Box("A", 0.0f, true).SetLayer(8);
+             Box("B", 0.5f, false).SetLayer(9);
+         }},
+        {"one object", [this] { Box("A", 0.0f, true).AddComponent<engine::CircleCollider2D>(); }},
+        {"one body",
+         [this] {
+             SceneObject& a = Box("A", 0.0f, true);
+             a.AddComponent<engine::Rigidbody2D>();
+             Box("B", 0.5f, false, &a);
+         }},
+        {"shapes apart",
+         [this] {
+             Box("A", 0.0f, true);
+             Box("B", 1.01f, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.build();
+        FixedStep(3);
+        EXPECT_TRUE(Take().empty());
+        for (SceneObject* root : GetEngine().ActiveScene().Roots()) {
+            SceneObject::Destroy(*root);
+        }
+        Step();
+    }
+    // The same layers meet once the matrix allows them.
+    engine::Layers::SetCollide(8, 9, true);
+    Box("A", 0.0f, true).SetLayer(8);
+    Box("B", 0.5f, false).SetLayer(9);
+    FixedStep();
+    EXPECT_EQ(Take(), (Log{"A enter B", "B enter A", "A stay B", "B stay A"}));
+}
+
+TEST_F(PhysicsWorldTest, AReportMayDisableAndDestroyOthersSafely) {
+    SceneObject& a = Box("A", 0.0f, true);
+    SceneObject& b = Box("B", 0.5f, false);
+    SceneObject& c = Box("C", -0.5f, false);
+    // A's enter with B destroys B and switches C's collider off before the pair (A, C) is reached.
+    RecorderOf(a).react = [&](const std::string& hook, Component& other) {
+        if (hook == "enter" && &other.GetSceneObject() == &b) {
+            SceneObject::Destroy(b);
+            ColliderOf(c).SetEnabled(false);
+            ColliderOf(a).SetEnabled(false);
+            ColliderOf(a).SetEnabled(true);
+        }
+    };
+    FixedStep();
+    // B awaits destruction and still reports; the pair (A, C) never entered, so it owes no exit.
+    EXPECT_EQ(Take(), (Log{"A enter B", "B enter A", "A stay B", "B stay A"}));
+    FixedStep();
+    EXPECT_EQ(Take(), (Log{"A exit B (gone)"}));
+    ColliderOf(c).SetEnabled(true);
+    FixedStep();
+    EXPECT_EQ(Take(), (Log{"A enter C", "C enter A", "A stay C", "C stay A"}));
+}
+
+TEST_F(PhysicsWorldTest, ASelfDisablingReceiverEndsTheStayAndGetsItsExitAtTheNextStep) {
+    SceneObject& a = Box("A", 0.0f, true);
+    Box("B", 0.5f, false);
+    RecorderOf(a).react = [&](const std::string& hook, Component&) {
+        if (hook == "enter") {
+            ColliderOf(a).SetEnabled(false);
+        }
+    };
+    FixedStep();
+    EXPECT_EQ(Take(), (Log{"A enter B", "B enter A"}));
+    FixedStep();
+    EXPECT_EQ(Take(), (Log{"A exit B", "B exit A"}));
+}
+
+TEST_F(PhysicsWorldTest, ARecreatedEngineGetsReportsWithoutAReset) {
+    Box("A", 0.0f, true);
+    Box("B", 0.5f, false);
+    FixedStep();
+    Take();
+    Shutdown();
+    engine_ = std::make_unique<engine::Engine>();
+    Box("C", 0.0f, true);
+    Box("D", 0.5f, false);
+    FixedStep();
+    EXPECT_EQ(Take(), (Log{"C enter D", "D enter C", "C stay D", "D stay C"}));
+}
+
+} // namespace
