@@ -1,5 +1,6 @@
 #include "engine/async/FrameScheduler.h"
 
+#include "engine/async/Task.h"
 #include "engine/async/Wait.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Time.h"
@@ -34,13 +35,15 @@ FrameScheduler& FrameScheduler::Current() {
     return *current;
 }
 
-bool FrameScheduler::Exists() { return current != nullptr; }
+bool FrameScheduler::Exists() {
+    return current != nullptr;
+}
 
 void FrameScheduler::Enqueue(WaitNode& node) {
     auto& queue = node.kind == WaitKind::EndOfFrame ? endOfFrame_ : update_;
     node.queue = &queue;
     node.index = queue.size();
-    node.registeredFrame = Time::FrameCount();
+    node.registeredFrame = Current().frame_;
     queue.push_back(&node);
 }
 
@@ -58,11 +61,11 @@ bool FrameScheduler::IsDue(WaitNode& node) {
     }
     switch (node.kind) {
     case WaitKind::NextFrame:
-        return Time::FrameCount() > node.registeredFrame;
+        return Current().frame_ > node.registeredFrame;
     case WaitKind::EndOfFrame:
         return true;
     case WaitKind::Delay:
-        if (Time::FrameCount() <= node.registeredFrame) {
+        if (Current().frame_ <= node.registeredFrame) {
             return false;
         }
         node.elapsed += node.delayType == DelayType::Scaled ? Time::DeltaTime() : Time::UnscaledDeltaTime();
@@ -88,7 +91,7 @@ void FrameScheduler::Run(std::vector<WaitNode*>& queue, bool endOfFrame) {
             continue;
         }
         Dequeue(*node);
-        node->handle.resume();
+        Resume(node->handle);
     }
     --running_;
     if (running_ == 0) {
@@ -107,8 +110,12 @@ void FrameScheduler::Compact(std::vector<WaitNode*>& queue) {
     queue.resize(write);
 }
 
-void FrameScheduler::RunUpdate() { Run(update_, false); }
-void FrameScheduler::RunEndOfFrame() { Run(endOfFrame_, true); }
+void FrameScheduler::RunUpdate() {
+    Run(update_, false);
+}
+void FrameScheduler::RunEndOfFrame() {
+    Run(endOfFrame_, true);
+}
 
 void FrameScheduler::DeliverCancellations() {
     ++running_;
@@ -121,7 +128,7 @@ void FrameScheduler::DeliverCancellations() {
             }
             node->cancelled = true;
             Dequeue(*node);
-            node->handle.resume();
+            Resume(node->handle);
         }
     }
     --running_;
@@ -144,7 +151,9 @@ WaitAwaiter::WaitAwaiter(WaitAwaiter&& other) noexcept : node_(std::move(other.n
     ENGINE_ASSERT(node_.queue == nullptr, "a suspended wait was moved");
 }
 
-WaitAwaiter::~WaitAwaiter() { FrameScheduler::Dequeue(node_); }
+WaitAwaiter::~WaitAwaiter() {
+    FrameScheduler::Dequeue(node_);
+}
 
 bool WaitAwaiter::await_ready() {
     if (node_.token.IsCancellationRequested()) {
@@ -179,7 +188,9 @@ detail::WaitAwaiter Make(detail::WaitKind kind, CancellationToken token) {
 }
 } // namespace
 
-detail::WaitAwaiter NextFrame(CancellationToken token) { return Make(detail::WaitKind::NextFrame, std::move(token)); }
+detail::WaitAwaiter NextFrame(CancellationToken token) {
+    return Make(detail::WaitKind::NextFrame, std::move(token));
+}
 
 detail::WaitAwaiter WaitEndOfFrame(CancellationToken token) {
     return Make(detail::WaitKind::EndOfFrame, std::move(token));

@@ -50,6 +50,9 @@ public:
     void Enqueue(WaitNode& node);
     static void Dequeue(WaitNode& node);
 
+    // Called first thing in Engine::Step: a wait registered anywhere in the frame, step 1
+    // included (before Time advances), belongs to it.
+    void BeginFrame() { ++frame_; }
     void RunUpdate();     // step 7, before OnUpdate
     void RunEndOfFrame(); // step 11, first
     // Resumes every entry whose token is already cancelled (shutdown: cancellations delivered once).
@@ -63,6 +66,7 @@ private:
     std::vector<WaitNode*> update_;
     std::vector<WaitNode*> endOfFrame_;
     int running_ = 0;
+    std::int64_t frame_ = 0; // the frame being run or, between frames, the last one
 };
 
 // The awaitable returned by NextFrame, WaitEndOfFrame, Delay and WaitUntil. It checks its token

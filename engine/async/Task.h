@@ -4,8 +4,8 @@
 // (symmetric transfer). A Task owns its frame and is awaited at most once.
 //
 // Destroying an unfinished Task detaches it: it runs on, like Forget(). Only routine stops, the
-// destruction of an awaiting frame (which takes the awaited task with it) and engine shutdown
-// destroy suspended frames. A frame pins every engine::Object among its parameters (*this of a
+// destruction of an awaiting frame (which takes the awaited task with it), engine shutdown and the
+// test reset destroy suspended frames. A frame pins every engine::Object among its parameters (*this of a
 // member coroutine included) until it finishes, so the object's memory outlives its liveness.
 // Parameters go by value or Ref<T>; never write a capturing coroutine lambda; no co_await in a catch.
 #include <coroutine>
@@ -21,8 +21,7 @@
 
 namespace engine {
 
-template <class T = void>
-class Task;
+template <class T = void> class Task;
 
 namespace detail {
 
@@ -33,8 +32,7 @@ struct PromiseBase {
     PromiseBase(const PromiseBase&) = delete;
     ~PromiseBase();
 
-    template <class A>
-    void PinIfObject(A& argument) {
+    template <class A> void PinIfObject(A& argument) {
         using Plain = std::remove_cvref_t<A>;
         if constexpr (std::is_base_of_v<Object, Plain>) {
             pins.emplace_back(static_cast<const Object&>(argument));
@@ -48,20 +46,34 @@ struct PromiseBase {
     std::exception_ptr error;
     std::vector<Pin> pins;
     DetachMode detachMode = DetachMode::None;
-    std::uint64_t detachedId = 0;                        // key in the registry of detached frames
+    std::uint64_t detachedId = 0;                       // key in the registry of detached frames
     std::function<void(std::exception_ptr)> onFinished; // routines: told instead of the log
+    bool observed = false;                              // Result() rethrew the error: nobody is told again
+    bool stopped = false; // a stop came while the frame ran: destroyed once the resumption returns
 };
 
-template <class T>
-struct PromiseResult : PromiseBase {
-    std::optional<T> value;
-    template <class U>
-    void return_value(U&& result) {
-        value.emplace(std::forward<U>(result));
-    }
+// Counts the coroutine resumptions in progress. A frame stopped while one runs may be the running
+// frame or what it awaits, so its destruction waits until the outermost resumption returns.
+// Whoever resumes a suspended frame (the frame scheduler, completion sources) does it in a scope.
+class ResumeScope {
+public:
+    ResumeScope();
+    ~ResumeScope();
+    ResumeScope(const ResumeScope&) = delete;
+    ResumeScope& operator=(const ResumeScope&) = delete;
 };
-template <>
-struct PromiseResult<void> : PromiseBase {
+inline void Resume(std::coroutine_handle<> handle) {
+    ResumeScope scope;
+    handle.resume();
+}
+// Destroys a detached frame now, or once the running resumption returns; false when it is gone.
+bool StopDetachedFrame(std::uint64_t id);
+
+template <class T> struct PromiseResult : PromiseBase {
+    std::optional<T> value;
+    template <class U> void return_value(U&& result) { value.emplace(std::forward<U>(result)); }
+};
+template <> struct PromiseResult<void> : PromiseBase {
     void return_void() {}
 };
 
@@ -73,6 +85,9 @@ struct FinalAwaiter {
         promise.pins.clear();
         if (promise.continuation) {
             return promise.continuation;
+        }
+        if (promise.stopped) {
+            return std::noop_coroutine(); // its stop destroys it
         }
         if (promise.detachMode != DetachMode::None) {
             if (promise.onFinished) {
@@ -90,8 +105,7 @@ struct FinalAwaiter {
     void await_resume() const noexcept {}
 };
 
-template <class T>
-class TaskAwaiter {
+template <class T> class TaskAwaiter {
 public:
     using Handle = std::coroutine_handle<typename Task<T>::promise_type>;
     explicit TaskAwaiter(Handle handle) : handle_(handle) {}
@@ -105,7 +119,9 @@ public:
         }
     }
     bool await_ready() const noexcept { return handle_.done(); }
-    void await_suspend(std::coroutine_handle<> awaiting) noexcept { handle_.promise().continuation = awaiting; }
+    void await_suspend(std::coroutine_handle<> awaiting) noexcept {
+        handle_.promise().continuation = awaiting;
+    }
     T await_resume() {
         auto& promise = handle_.promise();
         if (promise.error) {
@@ -122,15 +138,11 @@ private:
 
 } // namespace detail
 
-template <class T>
-class [[nodiscard]] Task {
+template <class T> class [[nodiscard]] Task {
 public:
     struct promise_type : detail::PromiseResult<T> {
         promise_type() = default;
-        template <class... Args>
-        explicit promise_type(Args&... args) {
-            (this->PinIfObject(args), ...);
-        }
+        template <class... Args> explicit promise_type(Args&... args) { (this->PinIfObject(args), ...); }
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_never initial_suspend() noexcept { return {}; }
         detail::FinalAwaiter final_suspend() noexcept { return {}; }
@@ -152,11 +164,13 @@ public:
     bool IsDone() const { return handle_ && handle_.done(); }
     bool IsFaulted() const { return IsDone() && handle_.promise().error != nullptr; }
     bool IsCanceled() const;
-    // The outcome of a finished task (rethrows its failure); for tests and synchronous completion.
+    // The outcome of a finished task (rethrows its failure, which then counts as observed); for
+    // tests and synchronous completion.
     decltype(auto) Result() {
         ENGINE_ASSERT(IsDone(), "Task::Result on an unfinished task");
         auto& promise = handle_.promise();
         if (promise.error) {
+            promise.observed = true;
             std::rethrow_exception(promise.error);
         }
         if constexpr (!std::is_void_v<T>) {
@@ -169,13 +183,14 @@ public:
     // Detach: every exception, a cancellation included, is logged as an unhandled error of the routine.
     void ForgetAsRoutine() && { Release(detail::DetachMode::Routine); }
     // Detach with a completion handler told of the outcome instead of the log (routine owners).
-    // Answers the frame, which stays valid until the handler runs; destroying it stops the task.
-    std::coroutine_handle<> DetachWith(std::function<void(std::exception_ptr)> onFinished) && {
+    // Answers the detached frame's id: detail::StopDetachedFrame(id) stops the task (the handler is
+    // then not called); the id goes stale once the frame is gone.
+    std::uint64_t DetachWith(std::function<void(std::exception_ptr)> onFinished) && {
         ENGINE_ASSERT(handle_ && !handle_.done(), "DetachWith on a finished task");
         auto handle = std::exchange(handle_, {});
         handle.promise().onFinished = std::move(onFinished);
         handle.promise().Detach(detail::DetachMode::Routine, handle);
-        return handle;
+        return handle.promise().detachedId;
     }
 
     detail::TaskAwaiter<T> operator co_await() && noexcept {
@@ -208,21 +223,19 @@ std::size_t DestroyDetachedFrames();
 std::size_t DetachedFrameCount();
 } // namespace detail
 
-template <class T>
-bool Task<T>::IsCanceled() const {
+template <class T> bool Task<T>::IsCanceled() const {
     return IsDone() && detail::IsCanceledError(handle_.promise().error);
 }
 
 // A task that has already finished with a value (or nothing).
-template <class T>
-Task<T> FromResult(T value) {
+template <class T> Task<T> FromResult(T value) {
     co_return value;
 }
 Task<void> CompletedTask();
-template <class T>
-Task<T> FromError(std::exception_ptr error) {
+// A task that has already failed with `error`.
+template <class T> Task<T> FromError(std::exception_ptr error) {
+    co_await std::suspend_never{};
     std::rethrow_exception(error);
-    co_return T{};
 }
 
 } // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Frame-loop waits for Task coroutines. Each checks its token first, so a cancelled token throws
 // OperationCanceled at once; a cancellation while suspended is noticed at the next check (the next
-// run of the wait's queue).
+// run of the wait's queue). A wait registered anywhere inside Step, step 1 included, belongs to
+// that frame; one registered between frames belongs to the last one.
 //  NextFrame      the next frame's update walk, never this frame's.
 //  WaitEndOfFrame this frame's end-of-frame walk (the next one when called during it).
 //  Delay          never ends in the frame it began; from the next frame on it adds that frame's

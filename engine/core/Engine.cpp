@@ -53,6 +53,10 @@ Engine::~Engine() {
     activeScene_ = nullptr;
     scenes_.clear();
     detail::Sweep(true);
+    // Freeing an object can detach the tasks it held, and destroying a frame can release objects.
+    while (detail::DestroyDetachedFrames() > 0 || detail::BuriedCount() > 0) {
+        detail::Sweep(true);
+    }
     scheduler_.reset();
     current = nullptr;
 }
@@ -62,10 +66,13 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::Exists() { return current != nullptr; }
+bool Engine::Exists() {
+    return current != nullptr;
+}
 
 void Engine::Step(float unscaledDelta) {
     ReentryGuard guard(inFrame_);
+    scheduler_->BeginFrame();
     RunPlatformEvents();
     Time::BeginFrame(unscaledDelta);
     RunStartPass();
@@ -195,7 +202,8 @@ void Engine::RunSystems(FramePhase phase) {
         }
     }
     for (std::uint64_t id : ids) {
-        auto it = std::find_if(systems_->begin(), systems_->end(), [id](const System& system) { return system.id == id; });
+        auto it = std::find_if(systems_->begin(), systems_->end(),
+                               [id](const System& system) { return system.id == id; });
         if (it == systems_->end()) {
             continue;
         }
@@ -208,8 +216,7 @@ void Engine::RunSystems(FramePhase phase) {
     }
 }
 
-template <class Visit>
-void Engine::WalkComponents(Visit visit) {
+template <class Visit> void Engine::WalkComponents(Visit visit) {
     // Memory stays valid for the whole walk: destruction is deferred to the end of the frame.
     std::vector<Component*> snapshot;
     snapshot.swap(walk_);
@@ -294,15 +301,25 @@ void Engine::DestroyPending() {
     }
 }
 
-void Engine::QueueStart(Component& component) { startQueue_.emplace_back(component); }
+void Engine::QueueStart(Component& component) {
+    startQueue_.emplace_back(component);
+}
 
-void Engine::QueueDestroy(SceneObject& object) { destroyQueue_.emplace_back(object); }
+void Engine::QueueDestroy(SceneObject& object) {
+    destroyQueue_.emplace_back(object);
+}
 
-void Engine::PostApplicationPause(bool paused) { platformEvents_.push_back({PlatformEvent::Kind::Pause, paused}); }
+void Engine::PostApplicationPause(bool paused) {
+    platformEvents_.push_back({PlatformEvent::Kind::Pause, paused});
+}
 
-void Engine::PostApplicationFocus(bool focused) { platformEvents_.push_back({PlatformEvent::Kind::Focus, focused}); }
+void Engine::PostApplicationFocus(bool focused) {
+    platformEvents_.push_back({PlatformEvent::Kind::Focus, focused});
+}
 
-void Engine::RequestQuit() { platformEvents_.push_back({PlatformEvent::Kind::Quit, true}); }
+void Engine::RequestQuit() {
+    platformEvents_.push_back({PlatformEvent::Kind::Quit, true});
+}
 
 void Engine::PostToMainThread(std::function<void()> work) {
     std::lock_guard lock(mainThreadMutex_);
@@ -342,7 +359,8 @@ void Engine::UnloadScene(Scene& scene) {
     if (scene.unloadPending_) {
         return;
     }
-    if (std::count_if(loadedScenes_.begin(), loadedScenes_.end(), [](Scene* other) { return !other->unloadPending_; }) <= 1) {
+    if (std::count_if(loadedScenes_.begin(), loadedScenes_.end(),
+                      [](Scene* other) { return !other->unloadPending_; }) <= 1) {
         Log::Error("the last loaded scene cannot be unloaded: " + scene.Name());
         return;
     }
@@ -384,7 +402,8 @@ void Engine::DestroyScene(Scene& scene) {
     if (activeScene_ == &scene) {
         activeScene_ = loadedScenes_.empty() ? nullptr : loadedScenes_.front();
     }
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& item) { return item.get() == &scene; });
+    auto it =
+        std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& item) { return item.get() == &scene; });
     if (it != scenes_.end()) {
         detail::Bury(std::move(*it));
         scenes_.erase(it);

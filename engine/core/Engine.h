@@ -100,8 +100,7 @@ private:
     void RunStartPass();
     void RunFixedSteps();
     void RunSystems(FramePhase phase);
-    template <class Visit>
-    void WalkComponents(Visit visit);
+    template <class Visit> void WalkComponents(Visit visit);
     void RunEndOfFrame();
     void DestroyPending();
     void UnloadPending();

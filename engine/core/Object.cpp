@@ -15,11 +15,17 @@ std::vector<std::unique_ptr<Object>>& Graveyard() {
 }
 } // namespace
 
-Object::Object() : core_(std::make_shared<detail::ObjectCore>()) { core_->serial = nextSerial++; }
+Object::Object() : core_(std::make_shared<detail::ObjectCore>()) {
+    core_->serial = nextSerial++;
+}
 
-Object::~Object() { core_->destroyed = true; }
+Object::~Object() {
+    core_->destroyed = true;
+}
 
-std::string Object::DebugName() const { return typeid(*this).name(); }
+std::string Object::DebugName() const {
+    return typeid(*this).name();
+}
 
 void ObjectDeleter::operator()(Object* object) const {
     if (!object) {
@@ -45,7 +51,7 @@ void Sweep(bool all) {
         std::vector<std::unique_ptr<Object>> batch;
         batch.swap(graveyard);
         for (auto& object : batch) {
-            if (all || object->Core()->pins == 0) {
+            if (all || !object->IsPinned()) {
                 object.reset();
                 freed = true;
             } else {
@@ -55,7 +61,9 @@ void Sweep(bool all) {
     }
 }
 
-std::size_t BuriedCount() { return Graveyard().size(); }
+std::size_t BuriedCount() {
+    return Graveyard().size();
+}
 
 } // namespace detail
 

@@ -30,6 +30,8 @@ public:
     const std::shared_ptr<detail::ObjectCore>& Core() const { return core_; }
     // What log lines name this object by ("Card 12", "CardView on Card 12").
     virtual std::string DebugName() const;
+    // A coroutine frame holds this object's memory (or, for an owner, that of something it owns).
+    virtual bool IsPinned() const { return core_->pins > 0; }
 
 protected:
     Object();
@@ -45,11 +47,9 @@ private:
 struct ObjectDeleter {
     void operator()(Object* object) const;
 };
-template <class T>
-using ObjectPtr = std::unique_ptr<T, ObjectDeleter>;
+template <class T> using ObjectPtr = std::unique_ptr<T, ObjectDeleter>;
 
-template <class T, class... Args>
-ObjectPtr<T> MakeObject(Args&&... args) {
+template <class T, class... Args> ObjectPtr<T> MakeObject(Args&&... args) {
     return ObjectPtr<T>(new T(std::forward<Args>(args)...));
 }
 

@@ -16,7 +16,9 @@ Component::~Component() {
     StopAllRoutines();
 }
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
 
 std::string Component::DebugName() const {
     std::string type = typeid(*this).name();
@@ -51,7 +53,7 @@ std::uint64_t Component::StartRoutine(Task<void> routine) {
     }
     const std::uint64_t id = nextRoutine_++;
     Ref<Component> self(*this);
-    auto handle = std::move(routine).DetachWith([self, id](std::exception_ptr error) {
+    const std::uint64_t frame = std::move(routine).DetachWith([self, id](std::exception_ptr error) {
         if (auto* owner = self.Get()) {
             owner->routines_.erase(id);
         }
@@ -59,7 +61,7 @@ std::uint64_t Component::StartRoutine(Task<void> routine) {
             Log::Exception(error, "routine", self.Get());
         }
     });
-    routines_.emplace(id, handle);
+    routines_.emplace(id, frame);
     return id;
 }
 
@@ -68,9 +70,10 @@ void Component::StopRoutine(std::uint64_t routine) {
     if (it == routines_.end()) {
         return;
     }
-    auto handle = it->second;
+    const std::uint64_t frame = it->second;
     routines_.erase(it);
-    handle.destroy();
+    // Stale when shutdown already destroyed the frame.
+    detail::StopDetachedFrame(frame);
 }
 
 void Component::StopAllRoutines() {

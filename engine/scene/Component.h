@@ -13,7 +13,6 @@
 //   OnApplicationPause/Focus/Quit: from the platform events at the start of a frame
 // Each hook call is an exception boundary: an escaping exception is logged with the component as
 // context and the walk goes on.
-#include <coroutine>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -50,22 +49,19 @@ public:
 
     // Runs `routine` (already started: tasks are eager) owned by this component. Ended by
     // StopRoutine, by the object's deactivation or by destruction: its frame is destroyed, so its
-    // locals unwind and no catch runs. An exception escaping it is logged as an unhandled error of
-    // the routine. Answers a handle for StopRoutine (0 when the routine finished at once).
+    // locals unwind and no catch runs (a routine that ends itself, or the frame it awaits, goes
+    // when the running resumption returns). An exception escaping it is logged as an unhandled
+    // error of the routine. Answers a handle for StopRoutine (0 when the routine finished at once).
     std::uint64_t StartRoutine(Task<void> routine);
     void StopRoutine(std::uint64_t routine);
     void StopAllRoutines();
     std::size_t RunningRoutineCount() const { return routines_.size(); }
 
     // Lookups on this component's object; see SceneObject.
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
 
 protected:
     Component();
@@ -95,14 +91,14 @@ private:
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
-    bool created_ = false;  // OnCreate ran
+    bool created_ = false;         // OnCreate ran
     bool enabledNotified_ = false; // OnEnable ran and OnDisable has not since
     bool started_ = false;
     bool startQueued_ = false;
     CancellationTokenSource destroySource_;
     std::uint64_t nextRoutine_ = 1;
-    std::map<std::uint64_t, std::coroutine_handle<>> routines_;
-    std::vector<Subscription> owned_; // AddTo(component): ended newest first at destruction
+    std::map<std::uint64_t, std::uint64_t> routines_; // routine handle -> detached frame id
+    std::vector<Subscription> owned_;                 // AddTo(component): ended newest first at destruction
 };
 
 } // namespace engine

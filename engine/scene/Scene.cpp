@@ -4,6 +4,8 @@
 
 namespace engine {
 
+Scene::Scene(std::string name, std::uint64_t loadOrder) : name_(std::move(name)), loadOrder_(loadOrder) {}
+
 Scene::~Scene() = default;
 
 std::vector<SceneObject*> Scene::Roots() const {

@@ -25,7 +25,7 @@ public:
 private:
     friend class Engine;
     friend class SceneObject;
-    Scene(std::string name, std::uint64_t loadOrder) : name_(std::move(name)), loadOrder_(loadOrder) {}
+    Scene(std::string name, std::uint64_t loadOrder); // out of line: SceneObject is incomplete here
     std::string name_;
     std::uint64_t loadOrder_;
     bool loaded_ = true;

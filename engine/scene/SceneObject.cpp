@@ -58,7 +58,8 @@ void SceneObject::AttachTo(SceneObject* parent, Scene& scene, std::unique_ptr<Sc
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& item) { return item.get() == this; });
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const auto& item) { return item.get() == this; });
     ENGINE_ASSERT(it != siblings.end(), "object missing from its owner's list: " + name_);
     auto self = std::move(*it);
     siblings.erase(it);
@@ -80,9 +81,30 @@ void SceneObject::Destroy(SceneObject& object) {
     Engine::Current().QueueDestroy(object);
 }
 
-std::string SceneObject::DebugName() const { return "'" + name_ + "'"; }
+std::string SceneObject::DebugName() const {
+    return "'" + name_ + "'";
+}
 
-std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
+bool SceneObject::IsPinned() const {
+    if (Object::IsPinned()) {
+        return true;
+    }
+    for (const auto& component : components_) {
+        if (component->IsPinned()) {
+            return true;
+        }
+    }
+    for (const auto& child : children_) {
+        if (child->IsPinned()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string SceneObject::Path() const {
+    return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
 
 void SceneObject::SetActive(bool active) {
     ENGINE_ASSERT(!IsDestroyed(), "SetActive on a destroyed object " + name_);
@@ -106,7 +128,9 @@ void SceneObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
-RectTransform* SceneObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* SceneObject::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(transform_);
+}
 
 SceneObject& SceneObject::Child(std::size_t index) const {
     ENGINE_ASSERT(index < children_.size(), "child index out of range on " + name_);

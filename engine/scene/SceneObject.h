@@ -27,7 +27,8 @@ public:
     // The same with a RectTransform, for UI objects.
     static SceneObject& CreateUI(std::string name, SceneObject* parent = nullptr, bool active = true);
     // Deferred: the object stays alive, updated and reporting until the end of the frame; then
-    // OnDisable, OnDestroy and the destroy tokens, children first, and handles read absent.
+    // OnDisable, OnDestroy and the destroy tokens, children first (the last child first), and
+    // handles read absent. Memory goes at a later sweep once no coroutine frame pins any part of it.
     // Safe from any hook; ChildCount() of the parent changes only then. Repeated calls are no-ops.
     static void Destroy(SceneObject& object);
     bool IsDestroyPending() const { return destroyPending_; }
@@ -35,6 +36,8 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     std::string DebugName() const override;
+    // Its components and children go with it, so a pin on any of them holds the whole tree.
+    bool IsPinned() const override;
     std::string Path() const; // "Root/Child/Leaf"
 
     bool ActiveSelf() const { return activeSelf_; }
@@ -64,8 +67,7 @@ public:
     std::size_t SiblingIndex() const;
     void SetSiblingIndex(std::size_t index); // clamped to the last index
 
-    template <class T, class... Args>
-    T& AddComponent(Args&&... args) {
+    template <class T, class... Args> T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         ENGINE_ASSERT(!IsDestroyed(), "AddComponent on a destroyed object " + name_);
         auto component = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
@@ -73,29 +75,26 @@ public:
         Attach(std::move(component));
         return result;
     }
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (const auto& component : components_) {
             if (auto* match = dynamic_cast<T*>(component.get())) {
-                if (!match->IsDestroyed()) {
+                if (!component->IsDestroyed()) {
                     return match;
                 }
             }
         }
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponents() const {
+    template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !match->IsDestroyed()) {
+            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroyed()) {
                 result.push_back(match);
             }
         }
         return result;
     }
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) {
             return nullptr;
         }
@@ -109,14 +108,12 @@ public:
         }
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> result;
         CollectInChildren<T>(result, includeInactive);
         return result;
     }
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const {
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const {
         for (const SceneObject* object = this; object; object = object->parent_) {
             if (includeInactive || object->activeInHierarchy_) {
                 if (auto* found = object->GetComponent<T>()) {
@@ -132,8 +129,7 @@ public:
     // The first active object with that tag in the loaded scenes (load order, hierarchy order).
     static SceneObject* FindWithTag(std::string_view tag);
     // The first component of type T on an active object of the loaded scenes.
-    template <class T>
-    static T* FindFirstActive();
+    template <class T> static T* FindFirstActive();
 
 private:
     friend class Lifecycle;
@@ -145,13 +141,12 @@ private:
     std::unique_ptr<SceneObject> DetachFromOwner();
     void AttachTo(SceneObject* parent, Scene& scene, std::unique_ptr<SceneObject> self);
     void SetSceneRecursive(Scene& scene);
-    template <class T>
-    void CollectInChildren(std::vector<T*>& result, bool includeInactive) const {
+    template <class T> void CollectInChildren(std::vector<T*>& result, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) {
             return;
         }
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !match->IsDestroyed()) {
+            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroyed()) {
                 result.push_back(match);
             }
         }
@@ -159,8 +154,7 @@ private:
             child->CollectInChildren<T>(result, includeInactive);
         }
     }
-    template <class T>
-    T* FindFirstActiveBelow() const {
+    template <class T> T* FindFirstActiveBelow() const {
         if (!activeInHierarchy_) {
             return nullptr;
         }
@@ -190,8 +184,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> children_;
 };
 
-template <class T>
-T* SceneObject::FindFirstActive() {
+template <class T> T* SceneObject::FindFirstActive() {
     for (SceneObject* root : LoadedRoots()) {
         if (auto* found = root->FindFirstActiveBelow<T>()) {
             return found;
@@ -200,20 +193,16 @@ T* SceneObject::FindFirstActive() {
     return nullptr;
 }
 
-template <class T>
-T* Component::GetComponent() const {
+template <class T> T* Component::GetComponent() const {
     return owner_->GetComponent<T>();
 }
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner_->GetComponentInChildren<T>(includeInactive);
 }
-template <class T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return owner_->GetComponentsInChildren<T>(includeInactive);
 }
-template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const {
+template <class T> T* Component::GetComponentInParent(bool includeInactive) const {
     return owner_->GetComponentInParent<T>(includeInactive);
 }
 
