@@ -217,36 +217,39 @@ void Engine::RunSystems(FramePhase phase) {
 }
 
 template <class Visit> void Engine::WalkComponents(Visit visit) {
-    // Memory stays valid for the whole walk: destruction is deferred to the end of the frame.
-    std::vector<Component*> snapshot;
-    snapshot.swap(walk_);
-    snapshot.clear();
-    struct Collect {
-        static void Run(SceneObject& object, std::vector<Component*>& out) {
-            if (!object.ActiveInHierarchy()) {
-                return;
-            }
-            for (const auto& component : object.Components()) {
-                if (Lifecycle::IsUpdatable(*component)) {
-                    out.push_back(component.get());
+    // The walk list (every started component, hierarchy order) is rebuilt only when the
+    // structure changed; each entry is re-checked at its turn. Memory stays valid for the whole
+    // walk: destruction is deferred to the end of the frame, where it bumps the version.
+    if (walkVersion_ != Lifecycle::StructureVersion() || walk_.empty()) {
+        walk_.clear();
+        struct Collect {
+            static void Run(SceneObject& object, std::vector<Component*>& out) {
+                for (const auto& component : object.Components()) {
+                    if (Lifecycle::IsWalked(*component)) {
+                        out.push_back(component.get());
+                    }
+                }
+                for (const auto& child : object.Children()) {
+                    Run(*child, out);
                 }
             }
-            for (const auto& child : object.Children()) {
-                Run(*child, out);
+        };
+        for (Scene* scene : loadedScenes_) {
+            for (const auto& root : scene->roots_) {
+                Collect::Run(*root, walk_);
             }
         }
-    };
-    for (Scene* scene : loadedScenes_) {
-        for (const auto& root : scene->roots_) {
-            Collect::Run(*root, snapshot);
-        }
+        walkVersion_ = Lifecycle::StructureVersion();
     }
-    for (Component* component : snapshot) {
+    // A visit may change the structure: the next walk rebuilds the list; this one goes on over
+    // it (nothing frees memory before the end of the frame, and walks never nest).
+    const std::size_t count = walk_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = walk_[i];
         if (Lifecycle::IsUpdatable(*component)) {
             visit(*component);
         }
     }
-    walk_.swap(snapshot);
 }
 
 void Engine::RunEndOfFrame() {
@@ -327,6 +330,7 @@ void Engine::PostToMainThread(std::function<void()> work) {
 }
 
 Scene& Engine::CreateScene(std::string name) {
+    Lifecycle::StructureChanged();
     auto scene = std::unique_ptr<Scene>(new Scene(std::move(name), nextSceneOrder_++));
     Scene& result = *scene;
     scenes_.push_back(std::move(scene));
@@ -389,6 +393,7 @@ void Engine::UnloadPending() {
 }
 
 void Engine::DestroyScene(Scene& scene) {
+    Lifecycle::StructureChanged();
     sceneUnloading_.Invoke(scene);
     for (SceneObject* root : scene.Roots()) {
         if (!root->IsDestroyed()) {

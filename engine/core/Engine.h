@@ -124,7 +124,8 @@ private:
     std::uint64_t nextSceneOrder_ = 1;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<SceneObject>> destroyQueue_;
-    std::vector<Component*> walk_;
+    std::vector<Component*> walk_; // started components in walk order, see WalkComponents
+    std::uint64_t walkVersion_ = 0;
     std::shared_ptr<std::vector<System>> systems_;
     std::uint64_t nextSystemId_ = 1;
     std::vector<PlatformEvent> platformEvents_;

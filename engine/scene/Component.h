@@ -65,6 +65,8 @@ public:
 
 protected:
     Component();
+    // For components without per-frame hooks (transforms): the frame walks skip them.
+    void ExcludeFromFrameWalks() { walked_ = false; }
 
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -95,6 +97,7 @@ private:
     bool enabledNotified_ = false; // OnEnable ran and OnDisable has not since
     bool started_ = false;
     bool startQueued_ = false;
+    bool walked_ = true; // false: never in the frame walks (no per-frame hooks)
     CancellationTokenSource destroySource_;
     std::uint64_t nextRoutine_ = 1;
     std::map<std::uint64_t, std::uint64_t> routines_; // routine handle -> detached frame id

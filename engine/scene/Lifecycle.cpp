@@ -128,6 +128,7 @@ void Lifecycle::EndComponent(Component& component) {
         subscription.Dispose();
     }
     component.MarkDestroyed();
+    StructureChanged();
 }
 
 void Lifecycle::Start(Component& component) {
@@ -137,6 +138,7 @@ void Lifecycle::Start(Component& component) {
         return;
     }
     component.started_ = true;
+    StructureChanged();
     Call(component, "OnStart", &Component::OnStart);
 }
 

@@ -48,6 +48,13 @@ public:
     static void ParticleSystemStopped(Component& component);
     static void AnimationEvent(Component& component, std::string_view name);
 
+    // Changes whenever the set or order of started components may have changed (a start, a
+    // destruction, a move in the hierarchy, a scene load or unload): the engine rebuilds its
+    // cached walk list then. Activation and enabling need no bump: walks re-check every entry.
+    static std::uint64_t StructureVersion() { return structureVersion_; }
+    static void StructureChanged() { ++structureVersion_; }
+    static bool IsWalked(const Component& component) { return component.walked_ && component.started_; }
+
     static bool IsUpdatable(const Component& component) {
         return !component.IsDestroyed() && component.started_ && component.enabled_ &&
                component.owner_->ActiveInHierarchy();
@@ -57,6 +64,7 @@ public:
     }
 
 private:
+    static inline std::uint64_t structureVersion_ = 0;
     static void ReportHookError(Component& component, const char* where);
     static void QueueStart(Component& component);
 };

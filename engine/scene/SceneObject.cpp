@@ -41,6 +41,7 @@ SceneObject& SceneObject::CreateWith(std::string name, SceneObject* parent, bool
 }
 
 void SceneObject::AttachTo(SceneObject* parent, Scene& scene, std::unique_ptr<SceneObject> self) {
+    Lifecycle::StructureChanged();
     parent_ = parent;
     SetSceneRecursive(scene);
     if (parent) {
@@ -57,6 +58,7 @@ void SceneObject::AttachTo(SceneObject* parent, Scene& scene, std::unique_ptr<Sc
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
+    Lifecycle::StructureChanged();
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [this](const auto& item) { return item.get() == this; });
@@ -173,6 +175,7 @@ std::size_t SceneObject::SiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(std::size_t index) {
+    Lifecycle::StructureChanged();
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
     const std::size_t from = SiblingIndex();
     const std::size_t to = std::min(index, siblings.size() - 1);

@@ -81,7 +81,7 @@ public:
 
 protected:
     friend class SceneObject;
-    Transform() = default;
+    Transform() { ExcludeFromFrameWalks(); }
     // Told after the object moved to another parent (world caches are stale).
     virtual void OnParentChanged();
     // Brings a lazily derived local value up to date before it is read (RectTransform layout).
