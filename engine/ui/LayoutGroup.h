@@ -1,0 +1,67 @@
+#pragma once
+// Base of the components that place their object's child rects (HorizontalLayoutGroup,
+// VerticalLayoutGroup, GridLayoutGroup): padding, where the children sit when they take less
+// room than the rect (childAlignment), and the children it lays out (active ones, in sibling
+// order, not ignoring layout). The LayoutRebuilder calls SetLayoutHorizontal, then
+// SetLayoutVertical, parents before children; children are anchored to the top-left.
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine::ui {
+
+struct RectOffset {
+    float left = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    float bottom = 0.0f;
+    float Horizontal() const { return left + right; }
+    float Vertical() const { return top + bottom; }
+};
+
+class LayoutGroup : public Component, public ILayoutElement {
+public:
+    const RectOffset& Padding() const { return padding_; }
+    void SetPadding(const RectOffset& padding) { padding_ = padding; }
+    TextAnchor ChildAlignment() const { return childAlignment_; }
+    void SetChildAlignment(TextAnchor alignment) { childAlignment_ = alignment; }
+
+    virtual void SetLayoutHorizontal() = 0;
+    virtual void SetLayoutVertical() = 0;
+
+    float MinWidth() const override { return CalculateAxis(0).min; }
+    float PreferredWidth() const override { return CalculateAxis(0).preferred; }
+    float FlexibleWidth() const override { return CalculateAxis(0).flexible; }
+    float MinHeight() const override { return CalculateAxis(1).min; }
+    float PreferredHeight() const override { return CalculateAxis(1).preferred; }
+    float FlexibleHeight() const override { return CalculateAxis(1).flexible; }
+
+protected:
+    struct AxisTotals {
+        float min = 0.0f;
+        float preferred = 0.0f;
+        float flexible = 0.0f;
+    };
+    LayoutGroup() = default;
+    // What the group needs along an axis (0: horizontal, 1: vertical), padding included.
+    virtual AxisTotals CalculateAxis(int axis) const = 0;
+
+    RectTransform& OwnRect() const;
+    std::vector<RectTransform*> RectChildren() const;
+    // Where content of the given size starts along the axis, measured from the left or the top.
+    float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    // Places a child `position` in from the left (axis 0) or the top (axis 1), keeping or setting
+    // its size along the axis.
+    static void SetChildAlongAxis(RectTransform& child, int axis, float position);
+    static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size);
+    static float SizeAlong(const RectTransform& rect, int axis);
+
+private:
+    RectOffset padding_;
+    TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+};
+
+} // namespace engine::ui

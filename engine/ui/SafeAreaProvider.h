@@ -1,0 +1,22 @@
+#pragma once
+// The engine-wide source of the safe area: the part of the screen that notches, rounded corners
+// and system bars leave free, as a rect in engine::Screen pixels from the bottom-left, y-up.
+// The platform layer (or a test) sets it; on desktop nothing does, and the safe area is the
+// whole screen. Process-wide; reset by the engine test-reset hook. Main thread only.
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+namespace engine::ui {
+
+class SafeAreaProvider {
+public:
+    // engine::Screen's size, for callers that work out anchors from the safe area.
+    static Vector2 ScreenSize();
+    // The safe area set last, or the whole screen when none was set.
+    static Rect SafeArea();
+    static void SetSafeArea(Rect area);
+    static void ClearSafeArea();
+    static void Reset();
+};
+
+} // namespace engine::ui
