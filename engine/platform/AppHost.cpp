@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/FrameTimings.h"
 
 namespace engine {
 
@@ -22,13 +24,22 @@ std::int64_t AppHost::Run(Engine& engine, const LoopOptions& options) {
             quitAsked = true;
         }
         float delta = kFixedDelta;
+        const auto frameStart = Clock::now();
         if (!options.fixedDelta) {
-            const auto now = Clock::now();
-            delta = std::min(std::chrono::duration<float>(now - last).count(), kMaxDelta);
-            last = now;
+            delta = std::min(std::chrono::duration<float>(frameStart - last).count(), kMaxDelta);
+            last = frameStart;
         }
         engine.Step(delta);
         ++frames;
+        // Stats only: nothing in the frame reads it, so fixed-delta runs stay deterministic.
+        FrameTimings::ReportCpuFrameTime(
+            std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+        // Pacing belongs to the real clock alone; a fixed-delta run goes as fast as it can.
+        if (!options.fixedDelta && FrameTimings::TargetFrameRate() > 0) {
+            std::this_thread::sleep_until(
+                frameStart + std::chrono::duration_cast<Clock::duration>(
+                                 std::chrono::duration<double>(1.0 / FrameTimings::TargetFrameRate())));
+        }
         if (options.afterFrame && !options.afterFrame() && !quitAsked && !engine.QuitRequested()) {
             engine.RequestQuit();
             quitAsked = true;

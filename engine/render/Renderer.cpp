@@ -1,0 +1,472 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+namespace {
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float xMin = Mathf::Max(a.XMin(), b.XMin());
+    const float yMin = Mathf::Max(a.YMin(), b.YMin());
+    const float xMax = Mathf::Min(a.XMax(), b.XMax());
+    const float yMax = Mathf::Min(a.YMax(), b.YMax());
+    if (xMax <= xMin || yMax <= yMin) {
+        return {xMin, yMin, 0.0f, 0.0f};
+    }
+    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+int RoundPixel(float value) {
+    return Mathf::FloorToInt(value + 0.5f);
+}
+
+SDL_Color ToSdlColor(Color color) {
+    const Rgba8 packed = color.ToRgba8();
+    return {packed.r, packed.g, packed.b, packed.a};
+}
+
+constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+} // namespace
+
+Renderer::Renderer(RendererKind kind, SDL_Renderer* sdl, Vector2 canvasSize)
+    : kind_(kind), sdl_(sdl), canvasSize_(canvasSize) {
+    ENGINE_ASSERT(canvasSize.x > 0.0f && canvasSize.y > 0.0f, "Renderer canvas size must be positive");
+    if (sdl_) {
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    }
+    BeginFrame();
+}
+
+Renderer::~Renderer() {
+    Release();
+}
+
+void Renderer::Release() {
+    texts_.Clear();
+    if (sdl_) {
+        for (auto& [id, upload] : uploads_) {
+            SDL_DestroyTexture(upload.sdl);
+        }
+    }
+    uploads_.clear();
+    sdl_ = nullptr;
+}
+
+Rect Renderer::CanvasViewport() const {
+    return {offsetX_, offsetY_, canvasSize_.x * scale_, canvasSize_.y * scale_};
+}
+
+Vector2 Renderer::OutputToCanvas(Vector2 outputPoint) const {
+    return {(outputPoint.x - offsetX_) / scale_, canvasSize_.y - (outputPoint.y - offsetY_) / scale_};
+}
+
+Vector2 Renderer::CanvasToOutput(Vector2 canvasPoint) const {
+    return {offsetX_ + canvasPoint.x * scale_, offsetY_ + (canvasSize_.y - canvasPoint.y) * scale_};
+}
+
+void Renderer::BeginFrame() {
+    int width = static_cast<int>(canvasSize_.x);
+    int height = static_cast<int>(canvasSize_.y);
+    if (sdl_ && SDL_GetRendererOutputSize(sdl_, &width, &height) != 0) {
+        Log::Error(std::string("Renderer: cannot read the output size: ") + SDL_GetError());
+    }
+    outputWidth_ = width;
+    outputHeight_ = height;
+    // Letterboxing: the largest scale that fits the whole canvas, centred.
+    scale_ =
+        Mathf::Min(static_cast<float>(width) / canvasSize_.x, static_cast<float>(height) / canvasSize_.y);
+    if (!(scale_ > 0.0f)) {
+        scale_ = 1.0f;
+    }
+    offsetX_ = (static_cast<float>(width) - canvasSize_.x * scale_) / 2.0f;
+    offsetY_ = (static_cast<float>(height) - canvasSize_.y * scale_) / 2.0f;
+    clipStack_.clear();
+    ApplyClip();
+}
+
+void Renderer::Clear(Color color) {
+    if (!sdl_) {
+        return;
+    }
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    const Rgba8 packed = color.ToRgba8();
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, packed.r, packed.g, packed.b, packed.a);
+    const Rect viewport = CanvasViewport();
+    const SDL_Rect area{RoundPixel(viewport.x), RoundPixel(viewport.y),
+                        RoundPixel(viewport.XMax()) - RoundPixel(viewport.x),
+                        RoundPixel(viewport.YMax()) - RoundPixel(viewport.y)};
+    SDL_RenderFillRect(sdl_, &area);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    ApplyClip();
+}
+
+void Renderer::FillRect(const Rect& rect, Color color) {
+    DrawQuad(Quad::FromRect(rect), nullptr, Rect(0.0f, 0.0f, 1.0f, 1.0f), color);
+}
+
+void Renderer::DrawQuad(const Quad& quad, const Texture* texture, const Rect& uv, Color tint) {
+    if (texture && DrawAxisAligned(quad, *texture, uv, tint)) {
+        return;
+    }
+    std::array<RenderVertex, 4> vertices;
+    const std::array<Vector2, 4> uvs{Vector2(uv.XMin(), uv.YMin()), Vector2(uv.XMax(), uv.YMin()),
+                                     Vector2(uv.XMax(), uv.YMax()), Vector2(uv.XMin(), uv.YMax())};
+    for (std::size_t i = 0; i < 4; ++i) {
+        vertices[i] = {quad.corners[i], uvs[i], tint};
+    }
+    DrawGeometry(texture, vertices, kQuadIndices);
+}
+
+bool Renderer::DrawAxisAligned(const Quad& quad, const Texture& texture, const Rect& uv, Color tint) {
+    // SDL's software renderer fills textured triangles pixel by pixel through a general path; an
+    // upright rectangle goes through its blitters instead, several times faster. Only when the uv
+    // rect lands on whole texels, so both paths show the same pixels.
+    const auto& c = quad.corners;
+    if (!sdl_ || clipEmpty_ || c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) {
+        return false;
+    }
+    const float width = static_cast<float>(texture.Width());
+    const float height = static_cast<float>(texture.Height());
+    const float sourceX = uv.x * width;
+    const float sourceY = (1.0f - uv.YMax()) * height;
+    const float sourceW = uv.width * width;
+    const float sourceH = uv.height * height;
+    auto whole = [](float value) { return Mathf::Abs(value - Mathf::Round(value)) < 0.001f; };
+    if (!whole(sourceX) || !whole(sourceY) || !whole(sourceW) || !whole(sourceH) || !(sourceW > 0.0f) ||
+        !(sourceH > 0.0f)) {
+        return false;
+    }
+    SDL_Texture* sdlTexture = Uploaded(texture);
+    if (!sdlTexture) {
+        return true;
+    }
+    const SDL_Rect source{Mathf::RoundToInt(sourceX), Mathf::RoundToInt(sourceY), Mathf::RoundToInt(sourceW),
+                          Mathf::RoundToInt(sourceH)};
+    const Vector2 a = CanvasToOutput(c[0]); // bottom-left as drawn
+    const Vector2 b = CanvasToOutput(c[2]); // top-right as drawn
+    int flip = SDL_FLIP_NONE;
+    if (b.x < a.x) {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (b.y > a.y) { // the quad's top lies below its bottom on the output
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    const SDL_FRect destination{Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Abs(b.x - a.x),
+                                Mathf::Abs(b.y - a.y)};
+    const Rgba8 packed = tint.ToRgba8();
+    if (packed.a == 0) {
+        return true;
+    }
+    // The modulation is captured when the copy is queued, so it is put back at once.
+    SDL_SetTextureColorMod(sdlTexture, packed.r, packed.g, packed.b);
+    SDL_SetTextureAlphaMod(sdlTexture, packed.a);
+    SDL_RenderCopyExF(sdl_, sdlTexture, &source, &destination, 0.0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdlTexture, 255);
+    ++quadsThisFrame_;
+    return true;
+}
+
+void Renderer::DrawQuadRepeat(const Quad& quad, const Texture& texture, const Rect& uv, Color tint) {
+    if (!(uv.width > 0.0f) || !(uv.height > 0.0f)) {
+        return;
+    }
+    // Cut the uv span at whole texture cells; each piece maps back into 0..1, so the repeat needs
+    // no wrap mode (the software renderer has none).
+    auto cuts = [](float from, float to) {
+        std::vector<float> result{from};
+        for (float edge = Mathf::Floor(from) + 1.0f; edge < to; edge += 1.0f) {
+            result.push_back(edge);
+        }
+        result.push_back(to);
+        return result;
+    };
+    const std::vector<float> us = cuts(uv.XMin(), uv.XMax());
+    const std::vector<float> vs = cuts(uv.YMin(), uv.YMax());
+    for (std::size_t j = 0; j + 1 < vs.size(); ++j) {
+        const float cellV = Mathf::Floor((vs[j] + vs[j + 1]) / 2.0f);
+        const float t0 = (vs[j] - uv.y) / uv.height;
+        const float t1 = (vs[j + 1] - uv.y) / uv.height;
+        for (std::size_t i = 0; i + 1 < us.size(); ++i) {
+            const float cellU = Mathf::Floor((us[i] + us[i + 1]) / 2.0f);
+            const float s0 = (us[i] - uv.x) / uv.width;
+            const float s1 = (us[i + 1] - uv.x) / uv.width;
+            const Quad piece{{quad.At(s0, t0), quad.At(s1, t0), quad.At(s1, t1), quad.At(s0, t1)}};
+            const Rect pieceUv =
+                Rect::MinMaxRect(us[i] - cellU, vs[j] - cellV, us[i + 1] - cellU, vs[j + 1] - cellV);
+            DrawQuad(piece, &texture, pieceUv, tint);
+        }
+    }
+}
+
+void Renderer::DrawGeometry(const Texture* texture, std::span<const RenderVertex> vertices,
+                            std::span<const int> indices) {
+    if (!sdl_ || clipEmpty_ || vertices.empty() || indices.empty()) {
+        return;
+    }
+    SDL_Texture* sdlTexture = texture ? Uploaded(*texture) : nullptr;
+    if (texture && !sdlTexture) {
+        return;
+    }
+    // The y-up canvas meets SDL's y-down output here and nowhere else; texture v flips likewise.
+    std::vector<SDL_Vertex> converted(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const RenderVertex& vertex = vertices[i];
+        const Vector2 output = CanvasToOutput(vertex.position);
+        converted[i].position = {output.x, output.y};
+        converted[i].color = ToSdlColor(vertex.color);
+        converted[i].tex_coord = {vertex.uv.x, 1.0f - vertex.uv.y};
+    }
+    if (SDL_RenderGeometry(sdl_, sdlTexture, converted.data(), static_cast<int>(converted.size()),
+                           indices.data(), static_cast<int>(indices.size())) != 0) {
+        Log::Error(std::string("Renderer: geometry refused: ") + SDL_GetError());
+        return;
+    }
+    quadsThisFrame_ += indices.size() / 6 + (indices.size() % 6 != 0 ? 1 : 0);
+}
+
+void Renderer::DrawSprite(const Sprite& sprite, const Rect& destination, Color tint) {
+    DrawQuad(Quad::FromRect(destination), sprite.GetTexture().get(), sprite.UvRect(), tint);
+}
+
+void Renderer::DrawSpriteSliced(const Sprite& sprite, const Rect& destination, Color tint,
+                                float borderScale) {
+    if (!sprite.HasBorder()) {
+        DrawSprite(sprite, destination, tint);
+        return;
+    }
+    const Vector4 border = sprite.Border();
+    float left = border.x * borderScale;
+    float bottom = border.y * borderScale;
+    float right = border.z * borderScale;
+    float top = border.w * borderScale;
+    // A destination narrower than its borders shrinks them in proportion rather than overlapping.
+    if (left + right > destination.width && left + right > 0.0f) {
+        const float shrink = destination.width / (left + right);
+        left *= shrink;
+        right *= shrink;
+    }
+    if (bottom + top > destination.height && bottom + top > 0.0f) {
+        const float shrink = destination.height / (bottom + top);
+        bottom *= shrink;
+        top *= shrink;
+    }
+    const Rect uv = sprite.UvRect();
+    const Vector2 pixels = sprite.PixelSize();
+    const std::array<float, 4> xs{destination.XMin(), destination.XMin() + left, destination.XMax() - right,
+                                  destination.XMax()};
+    const std::array<float, 4> ys{destination.YMin(), destination.YMin() + bottom, destination.YMax() - top,
+                                  destination.YMax()};
+    const std::array<float, 4> us{uv.XMin(), uv.XMin() + border.x / pixels.x * uv.width,
+                                  uv.XMax() - border.z / pixels.x * uv.width, uv.XMax()};
+    const std::array<float, 4> vs{uv.YMin(), uv.YMin() + border.y / pixels.y * uv.height,
+                                  uv.YMax() - border.w / pixels.y * uv.height, uv.YMax()};
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) {
+                continue;
+            }
+            DrawQuad(Quad::FromRect(Rect::MinMaxRect(xs[column], ys[row], xs[column + 1], ys[row + 1])),
+                     sprite.GetTexture().get(),
+                     Rect::MinMaxRect(us[column], vs[row], us[column + 1], vs[row + 1]), tint);
+        }
+    }
+}
+
+Vector2 Renderer::DrawText(std::string_view text, const TextStyle& style, Vector2 position, Vector2 pivot,
+                           float alpha) {
+    if (!sdl_ || text.empty()) {
+        return {};
+    }
+    const TextImage* image = texts_.Get(text, style);
+    if (!image) {
+        return {};
+    }
+    const Vector2 bottomLeft(position.x - pivot.x * image->size.x, position.y - pivot.y * image->size.y);
+    Color fill = style.color;
+    fill.a *= alpha;
+    Color outline = style.outlineColor;
+    outline.a *= alpha;
+    DrawTextImage(*image, bottomLeft, Vector2::One(), fill, outline);
+    return image->size;
+}
+
+void Renderer::DrawTextImage(const TextImage& image, Vector2 bottomLeft, Vector2 scale, Color fill,
+                             Color outline) {
+    const Rect whole(0.0f, 0.0f, 1.0f, 1.0f);
+    if (image.outline) {
+        const Vector2 size(image.size.x * scale.x, image.size.y * scale.y);
+        DrawQuad(Quad::FromRect(Rect(bottomLeft, size)), image.outline.get(), whole, outline);
+    }
+    // The fill is centred in the outline's block: the ring grows the same on every side.
+    const Vector2 fillSize(static_cast<float>(image.fill->Width()), static_cast<float>(image.fill->Height()));
+    const Vector2 inset((image.size.x - fillSize.x) / 2.0f * scale.x,
+                        (image.size.y - fillSize.y) / 2.0f * scale.y);
+    DrawQuad(Quad::FromRect(Rect(bottomLeft + inset, Vector2(fillSize.x * scale.x, fillSize.y * scale.y))),
+             image.fill.get(), whole, fill);
+}
+
+void Renderer::PushClipRect(const Rect& rect) {
+    clipStack_.push_back(Intersect(CurrentClip(), rect));
+    ApplyClip();
+}
+
+void Renderer::PopClipRect() {
+    ENGINE_ASSERT(!clipStack_.empty(), "Renderer::PopClipRect without a push");
+    clipStack_.pop_back();
+    ApplyClip();
+}
+
+Rect Renderer::CurrentClip() const {
+    return clipStack_.empty() ? Rect(0.0f, 0.0f, canvasSize_.x, canvasSize_.y) : clipStack_.back();
+}
+
+void Renderer::ApplyClip() {
+    const Rect clip = CurrentClip();
+    clipEmpty_ = !(clip.width > 0.0f) || !(clip.height > 0.0f);
+    if (!sdl_ || clipEmpty_) {
+        return;
+    }
+    // Even without a push the canvas is clipped, so nothing spills into the letterbox bars.
+    const Vector2 topLeft = CanvasToOutput({clip.XMin(), clip.YMax()});
+    const Vector2 bottomRight = CanvasToOutput({clip.XMax(), clip.YMin()});
+    const SDL_Rect area{RoundPixel(topLeft.x), RoundPixel(topLeft.y),
+                        RoundPixel(bottomRight.x) - RoundPixel(topLeft.x),
+                        RoundPixel(bottomRight.y) - RoundPixel(topLeft.y)};
+    if (area.w <= 0 || area.h <= 0) {
+        clipEmpty_ = true;
+        return;
+    }
+    SDL_RenderSetClipRect(sdl_, &area);
+}
+
+void Renderer::Present() {
+    quadsLastFrame_ = quadsThisFrame_;
+    quadsThisFrame_ = 0;
+    if (sdl_) {
+        PresentTarget();
+    }
+    texts_.EndFrame();
+    SweepUploads();
+    ++frameCount_;
+}
+
+void Renderer::PresentTarget() {
+    SDL_RenderFlush(sdl_);
+}
+
+void Renderer::CaptureLastFrame() {
+    if (retainLastFrame_) {
+        lastFrame_ = ReadNow();
+    }
+}
+
+SDL_Texture* Renderer::Uploaded(const Texture& texture) {
+    auto found = uploads_.find(texture.Id());
+    if (found != uploads_.end() && found->second.version == texture.Version()) {
+        return found->second.sdl;
+    }
+    if (found != uploads_.end()) {
+        SDL_DestroyTexture(found->second.sdl);
+        uploads_.erase(found);
+    }
+    SDL_Texture* sdlTexture = SDL_CreateTextureFromSurface(sdl_, texture.Surface());
+    if (!sdlTexture) {
+        Log::Error("Renderer: cannot upload texture '" + texture.Name() + "': " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(sdlTexture, SDL_ScaleModeLinear);
+    uploads_[texture.Id()] = {std::const_pointer_cast<Texture>(texture.shared_from_this()), sdlTexture,
+                              texture.Version()};
+    ++uploadCount_;
+    return sdlTexture;
+}
+
+void Renderer::SweepUploads() {
+    for (auto it = uploads_.begin(); it != uploads_.end();) {
+        if (it->second.texture.expired()) {
+            if (sdl_) {
+                SDL_DestroyTexture(it->second.sdl);
+            }
+            it = uploads_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+Image Renderer::ReadNow() const {
+    if (!sdl_ || outputWidth_ <= 0 || outputHeight_ <= 0) {
+        return {};
+    }
+    Image image(outputWidth_, outputHeight_);
+    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), outputWidth_ * 4) !=
+        0) {
+        Log::Error(std::string("Renderer: cannot read pixels: ") + SDL_GetError());
+        return {};
+    }
+    return image;
+}
+
+Image Renderer::ReadPixels() {
+    if (!sdl_) {
+        return {};
+    }
+    if (kind_ == RendererKind::Window) {
+        if (retainLastFrame_ && lastFrame_) {
+            return *lastFrame_;
+        }
+    }
+    SDL_RenderFlush(sdl_);
+    return ReadNow();
+}
+
+Rgba8 Renderer::ReadCanvasPixel(Vector2 canvasPoint) {
+    const Image image = ReadPixels();
+    const Vector2 output = CanvasToOutput(canvasPoint);
+    const int x = Mathf::FloorToInt(output.x);
+    const int y = image.height - 1 - Mathf::FloorToInt(output.y);
+    return image.Contains(x, y) ? image.At(x, y) : Rgba8{};
+}
+
+bool Renderer::SavePng(const std::string& path) {
+    const Image image = ReadPixels();
+    if (image.Empty()) {
+        Log::Error("Renderer: no frame to save as " + path);
+        return false;
+    }
+    std::error_code error;
+    const auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) {
+        std::filesystem::create_directories(parent, error);
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(image.pixels.data()), image.width, image.height,
+                                           32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error("Renderer: cannot save " + path + ": " + SDL_GetError());
+        return false;
+    }
+    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) {
+        Log::Error("Renderer: cannot save " + path + ": " + IMG_GetError());
+    }
+    return saved;
+}
+
+} // namespace engine

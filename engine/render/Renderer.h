@@ -1,0 +1,156 @@
+#pragma once
+// The one draw path of the engine, over SDL's renderer API. Coordinates are canvas pixels, y-up
+// from the bottom-left of the reference canvas (1080 x 1920 by default); the canvas is fitted
+// into the output (window or surface) with letterbox bars, and the flip to SDL's y-down output
+// happens only inside this class. Subclasses make the target: WindowRenderer, SoftwareRenderer
+// (an offscreen surface, no display needed) and NullRenderer (draws nothing). The renderer owns
+// every SDL_Texture it uploads (one per Texture, freed once the Texture is gone) and its
+// TextCache. Main thread only.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Image.h"
+#include "engine/render/Quad.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TextStyle.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Sprite;
+
+enum class RendererKind { Window, Software, Null };
+
+class Renderer {
+public:
+    static constexpr int kReferenceWidth = 1080;
+    static constexpr int kReferenceHeight = 1920;
+
+    virtual ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    RendererKind Kind() const { return kind_; }
+    bool IsNull() const { return sdl_ == nullptr; }
+    Vector2 CanvasSize() const { return canvasSize_; }
+    // The output in pixels (the window's drawable size or the surface's), and where the canvas
+    // sits in it (y-down output pixels: what SDL reports for the pointer).
+    int OutputWidth() const { return outputWidth_; }
+    int OutputHeight() const { return outputHeight_; }
+    Rect CanvasViewport() const;
+    // Output pixels (y-down, from the top-left, as SDL gives pointer positions) to canvas pixels
+    // (y-up) and back. Points in the letterbox bars map outside the canvas.
+    Vector2 OutputToCanvas(Vector2 outputPoint) const;
+    Vector2 CanvasToOutput(Vector2 canvasPoint) const;
+
+    // A frame: BeginFrame, Clear and draws, then Present. BeginFrame re-reads the output size (the
+    // window may have been resized) and empties the clip stack.
+    void BeginFrame();
+    // Fills the canvas with `color` and the letterbox bars with black.
+    void Clear(Color color);
+    void FillRect(const Rect& rect, Color color);
+    // The texture (null: a plain colour) mapped by `uv` (0..1, bottom-left origin) onto `quad`,
+    // multiplied by `tint`, whose alpha is the quad's opacity.
+    void DrawQuad(const Quad& quad, const Texture* texture, const Rect& uv, Color tint);
+    // The whole texture repeated across `quad` as `uv` spans it: uv (0.25, 0, 1, 1) shows the
+    // texture scrolled by a quarter, drawn as the partial quads between whole texture cells.
+    void DrawQuadRepeat(const Quad& quad, const Texture& texture, const Rect& uv, Color tint);
+    // Free-form triangles (three indices each).
+    void DrawGeometry(const Texture* texture, std::span<const RenderVertex> vertices,
+                      std::span<const int> indices);
+    // A sprite's rect stretched over `destination`; Sliced keeps the border at its pixel size
+    // (times borderScale) and stretches the middle (9-slice). Sprites without a border stretch.
+    void DrawSprite(const Sprite& sprite, const Rect& destination, Color tint);
+    void DrawSpriteSliced(const Sprite& sprite, const Rect& destination, Color tint,
+                          float borderScale = 1.0f);
+
+    // Text from the TextCache with its pivot point (0..1 of the block, outline included) placed at
+    // `position`; the style's colours, times `alpha`. Answers the block's size (zero when nothing
+    // was drawn). DrawTextImage places a cached image itself: bottom-left corner and scale.
+    Vector2 DrawText(std::string_view text, const TextStyle& style, Vector2 position,
+                     Vector2 pivot = {0.0f, 0.0f}, float alpha = 1.0f);
+    void DrawTextImage(const TextImage& image, Vector2 bottomLeft, Vector2 scale, Color fill, Color outline);
+    TextCache& Texts() { return texts_; }
+
+    // Clipping to canvas rects: each push intersects with the clip in force; pop restores it.
+    void PushClipRect(const Rect& rect);
+    void PopClipRect();
+    std::size_t ClipDepth() const { return clipStack_.size(); }
+    // The clip in force (the whole canvas without a push); empty when the pushes do not overlap.
+    Rect CurrentClip() const;
+
+    // Ends the frame: shows it (window), advances the text cache and frees unused uploads.
+    void Present();
+    std::uint64_t FrameCount() const { return frameCount_; }
+
+    // The last presented frame, in output pixels (Image::At counts y from the bottom). A window's
+    // back buffer is gone after presenting, so a window renderer keeps a copy only while
+    // SetRetainLastFrame(true) (a readback every frame); surfaces are read directly. Empty on the
+    // null renderer.
+    void SetRetainLastFrame(bool retain) { retainLastFrame_ = retain; }
+    Image ReadPixels();
+    // The colour of the output pixel under a canvas point of the last frame.
+    Rgba8 ReadCanvasPixel(Vector2 canvasPoint);
+    // Writes the last frame as PNG (parent folders are made). False, logged, on failure.
+    bool SavePng(const std::string& path);
+
+    // What the last presented frame cost: quads and triangle batches submitted, uploads made.
+    std::uint64_t QuadsLastFrame() const { return quadsLastFrame_; }
+    std::uint64_t UploadCount() const { return uploadCount_; }
+    std::size_t UploadedTextureCount() const { return uploads_.size(); }
+
+protected:
+    Renderer(RendererKind kind, SDL_Renderer* sdl, Vector2 canvasSize);
+    // Finishes the frame on the target: runs the queued draws (a surface then holds the frame);
+    // a window keeps its copy (CaptureLastFrame) and shows it.
+    virtual void PresentTarget();
+    void CaptureLastFrame(); // when SetRetainLastFrame(true)
+    // Tears down what the renderer created before the subclass frees its target.
+    void Release();
+    SDL_Renderer* Sdl() const { return sdl_; }
+
+private:
+    struct Upload {
+        std::weak_ptr<Texture> texture;
+        SDL_Texture* sdl = nullptr;
+        std::uint32_t version = 0;
+    };
+    SDL_Texture* Uploaded(const Texture& texture);
+    bool DrawAxisAligned(const Quad& quad, const Texture& texture, const Rect& uv, Color tint);
+    void ApplyClip();
+    Image ReadNow() const;
+    void SweepUploads();
+
+    RendererKind kind_;
+    SDL_Renderer* sdl_;
+    Vector2 canvasSize_;
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
+    float scale_ = 1.0f;   // canvas pixel to output pixel
+    float offsetX_ = 0.0f; // canvas left edge in output pixels
+    float offsetY_ = 0.0f; // canvas top edge in output pixels (y-down)
+    std::vector<Rect> clipStack_;
+    bool clipEmpty_ = false;
+    std::map<std::uint64_t, Upload> uploads_; // by Texture::Id
+    TextCache texts_;
+    std::uint64_t frameCount_ = 0;
+    std::uint64_t quadsThisFrame_ = 0;
+    std::uint64_t quadsLastFrame_ = 0;
+    std::uint64_t uploadCount_ = 0;
+    bool retainLastFrame_ = false;
+    std::optional<Image> lastFrame_;
+};
+
+} // namespace engine

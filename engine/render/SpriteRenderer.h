@@ -1,0 +1,39 @@
+#pragma once
+// Draws a Sprite in world space at its object's transform: the sprite's pivot sits at the
+// object's origin, its size is its pixel size over its pixels per unit, times the transform's
+// scale. Colour multiplies the sprite (alpha fades it); flips mirror it about the pivot. With a
+// Material the whole texture repeats, scrolled by the material's mainTextureOffset and tinted by
+// its colour (scrolling backgrounds). Shares the sprite and material with whoever made them.
+#include <memory>
+
+#include "engine/math/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderable.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class SpriteRenderer : public Renderable {
+public:
+    const std::shared_ptr<const Sprite>& GetSprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
+    Color GetColor() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+    bool FlipX() const { return flipX_; }
+    void SetFlipX(bool flip) { flipX_ = flip; }
+    bool FlipY() const { return flipY_; }
+    void SetFlipY(bool flip) { flipY_ = flip; }
+    const std::shared_ptr<Material>& GetMaterial() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+
+    void Draw(Renderer& renderer, const WorldView& view) override;
+
+private:
+    std::shared_ptr<const Sprite> sprite_;
+    std::shared_ptr<Material> material_;
+    Color color_ = Color::White();
+    bool flipX_ = false;
+    bool flipY_ = false;
+};
+
+} // namespace engine

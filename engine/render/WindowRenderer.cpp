@@ -1,0 +1,91 @@
+#include "engine/render/WindowRenderer.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace engine {
+
+std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowRendererOptions& options) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The video drivers SDL loads keep allocations they never free (they are dlopen'ed and gone
+    // by exit, so the leak checker cannot even name them); they are not ours to report.
+    __lsan::ScopedDisabler ignoreDriverAllocations;
+#endif
+    if (!options.videoDriver.empty()) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str());
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("WindowRenderer: no display (") + SDL_GetError() +
+                   "); run with --headless to draw offscreen");
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (options.resizable) {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!window) {
+        Log::Error(std::string("WindowRenderer: cannot open a window (") + SDL_GetError() +
+                   "); run with --headless to draw offscreen");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    std::string driver = options.renderDriver;
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (driver.empty() && video && std::string(video) == "offscreen") {
+        driver = "software";
+    }
+    // Chosen by index rather than by hint, so no process-wide setting is left behind.
+    int index = -1;
+    for (int i = 0; !driver.empty() && i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && driver == info.name) {
+            index = i;
+        }
+    }
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, index, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (!sdl) {
+        Log::Error(std::string("WindowRenderer: cannot make a renderer (") + SDL_GetError() +
+                   "); run with --headless to draw offscreen");
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    const Vector2 canvas(static_cast<float>(options.canvasWidth), static_cast<float>(options.canvasHeight));
+    return std::unique_ptr<WindowRenderer>(new WindowRenderer(sdl, window, canvas));
+}
+
+WindowRenderer::WindowRenderer(SDL_Renderer* sdl, SDL_Window* window, Vector2 canvas)
+    : Renderer(RendererKind::Window, sdl, canvas), window_(window) {}
+
+WindowRenderer::~WindowRenderer() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler ignoreDriverAllocations; // as in Create: the drivers' own
+#endif
+    SDL_Renderer* sdl = Sdl();
+    Release();
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::uint32_t WindowRenderer::WindowId() const {
+    return SDL_GetWindowID(window_);
+}
+
+void WindowRenderer::PresentTarget() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler ignoreDriverAllocations; // the driver makes its framebuffer on first use
+#endif
+    SDL_RenderFlush(Sdl());
+    CaptureLastFrame();
+    SDL_RenderPresent(Sdl());
+}
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// Shared helpers of the render tests: a small software renderer, solid textures and colour
+// comparisons with a tolerance for 8-bit rounding.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Image.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Texture.h"
+
+namespace rendertest {
+
+inline std::unique_ptr<engine::SoftwareRenderer> MakeSoftware(int width, int height) {
+    engine::SoftwareRendererOptions options;
+    options.width = width;
+    options.height = height;
+    auto renderer = engine::SoftwareRenderer::Create(options);
+    EXPECT_NE(renderer, nullptr);
+    return renderer;
+}
+
+inline std::shared_ptr<engine::Texture> SolidTexture(int width, int height, engine::Rgba8 color) {
+    return engine::Texture::FromImage(engine::Image(width, height, color));
+}
+
+inline testing::AssertionResult Near(engine::Rgba8 actual, engine::Rgba8 expected, int tolerance = 3) {
+    auto off = [tolerance](int a, int b) { return a - b > tolerance || b - a > tolerance; };
+    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
+        off(actual.a, expected.a)) {
+        return testing::AssertionFailure()
+               << "got (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << ", "
+               << int(actual.a) << "), expected (" << int(expected.r) << ", " << int(expected.g) << ", "
+               << int(expected.b) << ", " << int(expected.a) << ")";
+    }
+    return testing::AssertionSuccess();
+}
+
+inline std::string TempPath(const std::string& name) {
+    return testing::TempDir() + "render-" + std::to_string(::getpid()) + "-" + name;
+}
+
+} // namespace rendertest
