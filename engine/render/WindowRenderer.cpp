@@ -24,6 +24,15 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowRendererOptio
                    "); run with --headless to draw offscreen");
         return nullptr;
     }
+    // With no display SDL falls back to drivers that show nothing; a window there is only wanted
+    // when asked for by name (tests use the offscreen driver).
+    const char* fallback = SDL_GetCurrentVideoDriver();
+    const bool askedFor = !options.videoDriver.empty() || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!askedFor && fallback && (std::string(fallback) == "offscreen" || std::string(fallback) == "dummy")) {
+        Log::Error("WindowRenderer: no display to open a window on; run with --headless to draw offscreen");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (options.resizable) {
         flags |= SDL_WINDOW_RESIZABLE;

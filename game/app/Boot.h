@@ -1,8 +1,9 @@
 #pragma once
 // Starting the game: what main() does, and what in-process start-up tests do through the same
-// path. A BootSession prepares the process (seed, data folder, assets, locale, devices), makes the
-// Engine, registers every layer's assets and scenes and loads the system scene; Run() then drives
-// frames until quit or the frame budget. Boot() is the whole of it for main().
+// path. A BootSession prepares the process (seed, data folder, assets, locale), makes the Engine,
+// the renderer (a window; an offscreen surface when headless), the input pump and the audio
+// device, registers every layer's assets and scenes and loads the system scene; Run() then drives
+// frames until quit or the frame budget and writes the --screenshot. Boot() is all of it for main().
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,7 +12,12 @@
 
 namespace engine {
 class Engine;
+class Renderer;
+class RenderSystem;
+namespace input {
+class SdlEventPump;
 }
+} // namespace engine
 
 namespace Orrin::Game {
 
@@ -30,6 +36,8 @@ public:
     // False when start-up failed (logged); Run then does nothing and answers 1.
     bool Ok() const { return ok_; }
     engine::Engine& GetEngine() { return *engine_; }
+    // The renderer the frames are drawn with: a window, or an offscreen surface when headless.
+    engine::Renderer* GetRenderer() const { return renderer_.get(); }
     // Runs the frame loop; answers the process exit code.
     int Run();
 
@@ -37,6 +45,9 @@ private:
     engine::RunOptions options_;
     BootConfig config_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<engine::RenderSystem> renderSystem_;
+    std::unique_ptr<engine::input::SdlEventPump> eventPump_;
     bool ok_ = false;
 };
 
