@@ -11,6 +11,9 @@
 //  WaitUntil      tests the predicate at each update walk, never at the call (code that must
 //                 complete at once checks first). Capture a pinned object or Refs, never raw
 //                 pointers that may dangle. A predicate that throws ends the wait with its error.
+//                 g++ 12 destroys a capturing lambda written inside a co_await expression twice:
+//                 name the predicate (or the wait) first, `auto ready = [..] {..};
+//                 co_await WaitUntil(ready, token);`.
 #include <functional>
 
 #include "engine/async/FrameScheduler.h"
