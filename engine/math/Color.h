@@ -60,22 +60,29 @@ struct Color {
 
     // "#RRGGBB" (opaque) or "#RRGGBBAA", hex digits in either case. Anything else logs an error
     // and answers nothing.
-    static std::optional<Color> ParseHex(std::string_view text) {
+    // "#RRGGBB" or "#RRGGBBAA" (either case); nullopt for anything else, without logging.
+    static std::optional<Color> TryParseHex(std::string_view text) {
         if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {
-            Log::Error("Color: '" + std::string(text) + "' is not #RRGGBB or #RRGGBBAA");
             return std::nullopt;
         }
         std::uint8_t channels[4] = {0, 0, 0, 255};
-        for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
-            int high = HexDigit(text[i + 1]);
-            int low = HexDigit(text[i + 2]);
+        for (std::size_t i = 1; i + 1 < text.size(); i += 2) {
+            const int high = HexDigit(text[i]);
+            const int low = HexDigit(text[i + 1]);
             if (high < 0 || low < 0) {
-                Log::Error("Color: '" + std::string(text) + "' has a character that is not a hex digit");
                 return std::nullopt;
             }
             channels[i / 2] = static_cast<std::uint8_t>(high * 16 + low);
         }
         return FromRgba8(channels[0], channels[1], channels[2], channels[3]);
+    }
+    // The same, logging one line when the text is not a colour.
+    static std::optional<Color> ParseHex(std::string_view text) {
+        auto color = TryParseHex(text);
+        if (!color) {
+            Log::Error("Color: '" + std::string(text) + "' is not a colour of the form #RRGGBB or #RRGGBBAA");
+        }
+        return color;
     }
 
     friend constexpr Color operator+(const Color& x, const Color& y) {

@@ -88,35 +88,12 @@ Vector2 VectorField(const json& object, const std::string& path, std::string_vie
     return AsVector(*value, Join(path, key));
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-// Parsed here rather than by Color::ParseHex, which logs a line of its own.
 Color AsColor(const json& value, const std::string& field) {
-    const std::string text = value.is_string() ? value.get<std::string>() : std::string();
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {
+    auto color = value.is_string() ? Color::TryParseHex(value.get<std::string>()) : std::nullopt;
+    if (!color) {
         throw DescriptionError{field, "should be a colour like \"#RRGGBB\" or \"#RRGGBBAA\""};
     }
-    std::uint8_t channels[4] = {0, 0, 0, 255};
-    for (std::size_t i = 1; i + 1 < text.size(); i += 2) {
-        const int high = HexDigit(text[i]);
-        const int low = HexDigit(text[i + 1]);
-        if (high < 0 || low < 0) {
-            throw DescriptionError{field, "should be a colour like \"#RRGGBB\" or \"#RRGGBBAA\""};
-        }
-        channels[i / 2] = static_cast<std::uint8_t>(high * 16 + low);
-    }
-    return Color::FromRgba8(channels[0], channels[1], channels[2], channels[3]);
+    return *color;
 }
 
 ArtPaint AsPaint(const json& value, const std::string& field) {
