@@ -29,12 +29,15 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "framework/FrameworkAssets.h"
+#include "framework/core/Context.h"
+#include "framework/core/ProjectSettings.h"
 
 namespace Orrin::Game {
 
 namespace {
 
-// Stands in the system scene until the framework's start-up arrives: it says the game is up.
+// Says the system scene is up (its first start pass has run).
 class SystemSceneMarker final : public engine::Component {
 protected:
     void OnStart() override { engine::Log::Info("system scene started"); }
@@ -45,10 +48,10 @@ std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& address) {
     return sprite ? sprite.Value() : engine::Sprite::Placeholder(address);
 }
 
-// The placeholder system scene: a camera over a few of the game's generated sprites, and a title.
-void BuildSystemScene(engine::Scene&) {
-    auto& system = engine::SceneObject::Create("System");
-    system.AddComponent<SystemSceneMarker>();
+// What the system scene shows until content scenes arrive: a camera over a few of the game's
+// generated sprites, and a title, with the event system.
+void BuildPlaceholder() {
+    auto& system = engine::SceneObject::Create("Placeholder");
     auto& events = engine::SceneObject::Create("EventSystem", &system);
     events.AddComponent<engine::input::EventSystem>();
     events.AddComponent<engine::input::PointerInputModule>();
@@ -65,8 +68,11 @@ void BuildSystemScene(engine::Scene&) {
         const char* address;
         float x;
         float y;
-    } sprites[] = {{"art/player", -1.6f, -1.0f}, {"art/slime", 1.6f, -1.0f}, {"art/bat", 1.6f, 1.4f},
-                   {"art/coin", 0.0f, 0.3f},     {"art/heart", -1.6f, 1.4f}};
+    } sprites[] = {{"art/player", -1.6f, -1.0f},
+                   {"art/slime", 1.6f, -1.0f},
+                   {"art/bat", 1.6f, 1.4f},
+                   {"art/coin", 0.0f, 0.3f},
+                   {"art/heart", -1.6f, 1.4f}};
     for (const auto& item : sprites) {
         auto& object = engine::SceneObject::Create(item.address, &system);
         object.GetTransform().SetPosition({item.x, item.y, 0.0f});
@@ -92,6 +98,17 @@ void BuildSystemScene(engine::Scene&) {
     text.SetOutlineWidth(4);
 }
 
+// The system scene stays loaded for the whole run. The placeholder comes first: its camera is the
+// one the scene manager keeps on while no content scene is loaded, and it looks for it when the
+// context creates it. The context wakes inside AddComponent, before anything of the scene starts,
+// and creates the managers under its own object.
+void BuildSystemScene(engine::Scene&) {
+    BuildPlaceholder();
+    auto& system = engine::SceneObject::Create("System");
+    system.AddComponent<KestrelFramework::Fw::Context>();
+    system.AddComponent<SystemSceneMarker>();
+}
+
 engine::Task<void> LoadFirstScene(std::string name) {
     co_await engine::SceneRegistry::LoadSceneAsync(std::move(name), false);
 }
@@ -101,6 +118,7 @@ engine::Task<void> LoadFirstScene(std::string name) {
 void RegisterAllAssets(const BootConfig& config) {
     engine::SpriteFactory::RegisterLoader();
     engine::AudioSystem::RegisterAssetLoaders();
+    KestrelFramework::Fw::FrameworkAssets::RegisterAssets();
     engine::SceneRegistry::Register(config.systemScene, &BuildSystemScene);
 }
 
@@ -118,6 +136,13 @@ BootSession::BootSession(const engine::RunOptions& options, BootConfig config)
     RegisterAllAssets(config_);
     if (!engine::Assets::LoadCatalog()) {
         engine::Log::Error("start-up stopped: the asset catalogue could not be read");
+        engine_ = std::make_unique<engine::Engine>();
+        return;
+    }
+    // Without readable project settings the context could create nothing: stop here, after the
+    // catalogue's line naming the file.
+    if (!KestrelFramework::Fw::ProjectSettings::Instance()) {
+        engine::Log::Error("start-up stopped: the project settings could not be read");
         engine_ = std::make_unique<engine::Engine>();
         return;
     }
@@ -173,7 +198,8 @@ int BootSession::Run() {
     loop.frames = options_.frames;
     loop.fixedDelta = options_.fixedDelta;
     engine::AppHost::Run(*engine_, loop);
-    if (!options_.screenshotPath.empty() && !engine::Screenshot::Write(renderer_.get(), options_.screenshotPath)) {
+    if (!options_.screenshotPath.empty() &&
+        !engine::Screenshot::Write(renderer_.get(), options_.screenshotPath)) {
         return 1;
     }
     return 0;

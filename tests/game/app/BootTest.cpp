@@ -2,11 +2,20 @@
 
 #include <filesystem>
 
+#include "../../engine/assets/TempFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneRegistry.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneRegistry.h"
+#include "framework/audio/AudioManagerBase.h"
+#include "framework/audio/SimpleAudioManager.h"
+#include "framework/core/Context.h"
+#include "framework/platform/PlatformServices.h"
+#include "framework/scenes/SceneManager.h"
+#include "framework/storage/LocalPrefs.h"
 #include "game/app/Boot.h"
 
 namespace {
@@ -29,6 +38,55 @@ TEST(Boot, LoadsTheSystemSceneAndRunsItsFrames) {
     EXPECT_EQ(session.GetEngine().ActiveScene().Name(), "System");
     EXPECT_EQ(capture.Count(engine::LogLevel::Info, "system scene started"), 1u);
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+}
+
+// The real system scene: its context opens the store, restores what the settings screen stored,
+// creates the shipped manager list under itself and publishes itself.
+TEST(Boot, TheSystemSceneContextRestoresTheStoreAndPublishesTheShippedManagers) {
+    namespace Fw = KestrelFramework::Fw;
+    enginetest::TempFolder data;
+    engine::FileSystem::SetPersistentDataPath(data.Path());
+    Fw::LocalPrefs::Init();
+    Fw::LocalPrefs::SetBool(Fw::Context::kVibrationKey, false);
+    Fw::LocalPrefs::SetFloat(Fw::Context::kMasterVolumeKey, 0.25f);
+    Fw::LocalPrefs::Save();
+    Fw::LocalPrefs::Close();
+
+    engine::LogCapture capture;
+    auto options = Headless(3);
+    options.dataDir = data.Path().string();
+    Orrin::Game::BootSession session(options);
+    ASSERT_TRUE(session.Ok());
+    EXPECT_EQ(session.Run(), 0);
+
+    Fw::Context* context = Fw::Context::Published();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->GetSceneObject().Name(), "System");
+    EXPECT_TRUE(Fw::LocalPrefs::IsOpen());
+    EXPECT_FALSE(Fw::PlatformServices::Vibration().Enabled());
+    ASSERT_NE(context->SceneManager(), nullptr);
+    ASSERT_NE(context->AudioManager(), nullptr);
+    EXPECT_EQ(context->GetManager<Fw::AudioManagerBase>(), context->AudioManager());
+    EXPECT_FLOAT_EQ(context->AudioManager()->MasterVolume(), 0.25f);
+    // In list order, under the context's object.
+    EXPECT_EQ(&context->SceneManager()->GetSceneObject(), &context->GetSceneObject().Child(0));
+    EXPECT_EQ(&context->AudioManager()->GetSceneObject(), &context->GetSceneObject().Child(1));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST(Boot, MalformedProjectSettingsStopStartUpWithOneLineNamingTheFile) {
+    enginetest::TempFolder assets;
+    assets.Write("catalog.json", R"({"assets": [{"address": "settings/project", "type": "project-settings",
+                                                  "file": "settings/project.json"}]})");
+    const auto file = assets.Write("settings/project.json", R"({"applicationName": "Quillon", )");
+    engine::LogCapture capture;
+    Orrin::Game::BootConfig config;
+    config.assetsRoot = assets.Path();
+    Orrin::Game::BootSession session(Headless(5), config);
+    EXPECT_FALSE(session.Ok());
+    EXPECT_EQ(session.Run(), 1);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error, file.string()), 1u);
+    EXPECT_TRUE(capture.Contains("start-up stopped"));
 }
 
 TEST(Boot, AMissingCatalogueStopsStartUpWithOneLineAndExitCodeOne) {
@@ -56,7 +114,8 @@ TEST(Boot, HeadlessRunWritesTheLastFrameAsPng) {
     EXPECT_EQ(session.Run(), 0);
     ASSERT_TRUE(std::filesystem::exists(path));
     ASSERT_NE(session.GetRenderer(), nullptr);
-    // The coin sits at the canvas centre, slightly above (probed left of its glyph); the corner shows the camera's backdrop.
+    // The coin sits at the canvas centre, slightly above (probed left of its glyph); the corner shows the
+    // camera's backdrop.
     const auto coin = session.GetRenderer()->ReadCanvasPixel({505.0f, 1017.0f});
     EXPECT_GT(coin.r, 200);
     EXPECT_GT(coin.g, 140);
