@@ -1,0 +1,83 @@
+#include "framework/audio/AudioManagerBase.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Assert.h"
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+#include "framework/core/Context.h"
+#include "framework/storage/LocalPrefs.h"
+
+namespace KestrelFramework::Fw {
+
+std::string_view AudioManagerBase::GroupPath(MixerGroupKind kind) {
+    switch (kind) {
+    case MixerGroupKind::Master:
+        return "Master";
+    case MixerGroupKind::Bgm:
+        return "Master/Game/BGM";
+    case MixerGroupKind::Se:
+        return "Master/Game/SE";
+    }
+    return {};
+}
+
+float AudioManagerBase::VolumeToDecibels(float volume) {
+    const float clamped = std::isnan(volume) ? 0.0f : engine::Mathf::Clamp01(volume);
+    // log10(0) is -inf, which the clamp turns into the mixer's silence floor.
+    const float decibels = 20.0f * engine::Mathf::Log10(clamped);
+    return engine::Mathf::Clamp(decibels, engine::AudioMixer::MinDecibels, 0.0f);
+}
+
+float AudioManagerBase::DecibelsToVolume(float decibels) {
+    return engine::Mathf::Pow(10.0f, decibels / 20.0f);
+}
+
+std::vector<std::type_index> AudioManagerBase::GetInstanceTypes() {
+    return {typeid(AudioManagerBase)};
+}
+
+void AudioManagerBase::Initialize(Context& context) {
+    (void)context;
+    ENGINE_ASSERT(_mixer != nullptr, "AudioManagerBase: no mixer set on the manager's template");
+    for (MixerGroupKind kind : {MixerGroupKind::Master, MixerGroupKind::Bgm, MixerGroupKind::Se}) {
+        auto groups = _mixer->FindMatchingGroups(GroupPath(kind));
+        ENGINE_ASSERT(!groups.empty(), "AudioManagerBase: mixer '" + _mixer->Name() + "' has no group '" +
+                                           std::string(GroupPath(kind)) + "'");
+        mixerGroups_[kind] = groups.front();
+    }
+    float decibels = 0.0f;
+    if (!_mixer->GetFloat(MasterVolumeParameter, decibels)) {
+        decibels = 0.0f;
+    }
+    masterVolume_ = DecibelsToVolume(decibels);
+}
+
+void AudioManagerBase::SetMasterVolume(float volume) {
+    masterVolume_ = std::isnan(volume) ? 0.0f : engine::Mathf::Clamp01(volume);
+    if (_mixer) {
+        _mixer->SetFloat(MasterVolumeParameter, VolumeToDecibels(masterVolume_));
+    }
+}
+
+bool AudioManagerBase::RestoreMasterVolume(const Context& context) {
+    return RestoreMasterVolume(context.GetManager<AudioManagerBase>(), &context);
+}
+
+bool AudioManagerBase::RestoreMasterVolume(AudioManagerBase* manager, const engine::Object* logContext) {
+    if (!LocalPrefs::HasKey(Context::kMasterVolumeKey)) {
+        return false;
+    }
+    if (manager == nullptr) {
+        // A missing audio manager must not cost the player the whole start-up.
+        engine::Log::Error(
+            "master volume not restored: a volume is stored but no AudioManagerBase is registered",
+            logContext);
+        return false;
+    }
+    manager->SetMasterVolume(LocalPrefs::GetFloat(Context::kMasterVolumeKey));
+    return true;
+}
+
+} // namespace KestrelFramework::Fw
