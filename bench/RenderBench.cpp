@@ -1,9 +1,13 @@
 // One 1080 x 1920 frame on the software renderer: a camera with 300 world sprites made by the art
-// generator (a quarter of them rotated, which takes the slower triangle path)
-// and a canvas layer with 60 labels (half of them outlined), through the real render
-// pass. Particles are not drawn yet; add an emitter load here once their renderer exists.
+// generator (a quarter of them rotated, which takes the general affine path), five particle
+// systems drawn as soft dots, and a canvas layer with 60 labels (half of them outlined), through
+// the real render pass. RenderSoftwareClearOnly is the floor to read it against: the same frame
+// with nothing but the clear and the camera's background, which costs what the machine's memory
+// bandwidth allows at the moment.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,6 +15,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/fx/ParticleRenderer.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/IRenderLayer.h"
 #include "engine/render/RenderSystem.h"
@@ -44,7 +50,54 @@ struct Labels : engine::IRenderLayer {
     }
 };
 
-void SoftwareFrameWithSpritesAndTexts(benchmark::State& state) {
+// Fountains, sparks and drifting embers of different colours across the field; each system's
+// emission settles at rate x lifetime live particles (about 60 each).
+void AddParticleSystems() {
+    const engine::Color colours[5] = {{1.0f, 0.8f, 0.2f, 1.0f},
+                                      {0.3f, 0.8f, 1.0f, 1.0f},
+                                      {1.0f, 0.3f, 0.3f, 0.8f},
+                                      {0.5f, 1.0f, 0.5f, 1.0f},
+                                      {1.0f, 1.0f, 1.0f, 0.6f}};
+    for (int i = 0; i < 5; ++i) {
+        auto& object = engine::SceneObject::Create("Particles");
+        object.GetTransform().SetPosition(
+            {-2.0f + static_cast<float>(i), -3.0f + static_cast<float>(i) * 1.5f, 0.0f});
+        auto& system = object.AddComponent<engine::ParticleSystem>();
+        system.SetRandomSeed(static_cast<std::uint64_t>(100 + i));
+        auto& main = system.Main();
+        main.startLifetime = engine::MinMaxRange(1.5f);
+        main.startSpeed = engine::MinMaxRange(1.0f, 2.5f);
+        main.startSize = engine::MinMaxRange(0.1f, 0.3f);
+        main.startColor = colours[i];
+        main.gravityModifier = engine::MinMaxRange(i % 2 == 0 ? 0.1f : 0.0f);
+        system.Emission().rateOverTime = engine::MinMaxRange(40.0f);
+        system.Shape().coneAngle = 40.0f;
+        auto& renderer = object.AddComponent<engine::ParticleRenderer>();
+        renderer.SetSortingOrder(5);
+    }
+}
+
+// Steps the engine until the particle systems have filled up (2 s at 60 frames a second).
+void Warm(engine::Engine& engine) {
+    for (int frame = 0; frame < 120; ++frame) {
+        engine.Step(1.0f / 60.0f);
+    }
+}
+
+// Steps a frame per iteration. Beside the mean, the fastest frame is reported ("best_ms"): on a
+// shared, loaded machine it is the figure that moves least from run to run.
+void StepTimed(benchmark::State& state, engine::Engine& engine) {
+    double best = 1.0e9;
+    for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        engine.Step(1.0f / 60.0f);
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - started;
+        best = std::min(best, spent.count());
+    }
+    state.counters["best_ms"] = best;
+}
+
+void RenderSoftwareFrameWithSpritesParticlesAndTexts(benchmark::State& state) {
     engine::Engine engine;
     auto renderer = engine::SoftwareRenderer::Create();
     if (!renderer) {
@@ -77,25 +130,38 @@ void SoftwareFrameWithSpritesAndTexts(benchmark::State& state) {
         sprite.SetSprite(art[static_cast<std::size_t>(i) % art.size()]);
         sprite.SetSortingOrder(i % 4);
     }
+    AddParticleSystems();
     Labels labels;
     auto subscription = system.AddLayer(labels);
 
-    engine.Step(1.0f / 60.0f);
-    engine.Step(1.0f / 60.0f);
+    Warm(engine);
     // The set-up is what it claims: every sprite and label reached the renderer (the camera's
-    // background fill, 300 sprites, 60 labels and 30 outlines), and the labels come from the
-    // cache after the first frame.
+    // background fill, 300 sprites, 60 labels and 30 outlines, and the live particles, at least
+    // 50 a system), and the labels come from the cache after the first frame.
     const std::uint64_t expectedQuads = 1 + 300 + 60 + 30;
-    if (renderer->QuadsLastFrame() != expectedQuads || renderer->Texts().Misses() != 60 ||
-        renderer->Texts().Hits() != 60) {
-        state.SkipWithError("the frame did not draw the 300 sprites and 60 labels from the cache");
+    if (renderer->QuadsLastFrame() < expectedQuads + 5 * 50 || renderer->Texts().Misses() != 60) {
+        state.SkipWithError("the frame did not draw the 300 sprites, the particles and 60 cached labels");
         return;
     }
-    for (auto _ : state) {
-        engine.Step(1.0f / 60.0f);
-    }
+    StepTimed(state, engine);
     state.counters["quads"] = static_cast<double>(renderer->QuadsLastFrame());
 }
-BENCHMARK(SoftwareFrameWithSpritesAndTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderSoftwareFrameWithSpritesParticlesAndTexts)->Unit(benchmark::kMillisecond);
+
+void RenderSoftwareClearOnly(benchmark::State& state) {
+    engine::Engine engine;
+    auto renderer = engine::SoftwareRenderer::Create();
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    engine::RenderSystem system(engine, renderer.get());
+    auto& cameraObject = engine::SceneObject::Create("Camera");
+    cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    cameraObject.AddComponent<engine::Camera>();
+    engine.Step(1.0f / 60.0f);
+    StepTimed(state, engine);
+}
+BENCHMARK(RenderSoftwareClearOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace

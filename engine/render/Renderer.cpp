@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SurfaceRasterizer.h"
 
 namespace engine {
 
@@ -52,13 +53,21 @@ Renderer::~Renderer() {
 
 void Renderer::Release() {
     texts_.Clear();
+    raster_.reset();
     if (sdl_) {
         for (auto& [id, upload] : uploads_) {
-            SDL_DestroyTexture(upload.sdl);
+            if (upload.sdl) {
+                SDL_DestroyTexture(upload.sdl);
+            }
         }
     }
     uploads_.clear();
     sdl_ = nullptr;
+}
+
+void Renderer::DrawIntoSurface(SDL_Surface* surface, int threads) {
+    raster_ = surface ? std::make_unique<SurfaceRasterizer>(*surface, threads) : nullptr;
+    ApplyClip();
 }
 
 Rect Renderer::CanvasViewport() const {
@@ -97,13 +106,19 @@ void Renderer::Clear(Color color) {
     if (!sdl_) {
         return;
     }
+    const Rect viewport = CanvasViewport();
+    if (raster_) {
+        raster_->Clear(Color::Black(), RoundPixel(viewport.x), RoundPixel(viewport.y),
+                       RoundPixel(viewport.XMax()) - RoundPixel(viewport.x),
+                       RoundPixel(viewport.YMax()) - RoundPixel(viewport.y), color);
+        return;
+    }
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
     const Rgba8 packed = color.ToRgba8();
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, packed.r, packed.g, packed.b, packed.a);
-    const Rect viewport = CanvasViewport();
     const SDL_Rect area{RoundPixel(viewport.x), RoundPixel(viewport.y),
                         RoundPixel(viewport.XMax()) - RoundPixel(viewport.x),
                         RoundPixel(viewport.YMax()) - RoundPixel(viewport.y)};
@@ -117,6 +132,10 @@ void Renderer::FillRect(const Rect& rect, Color color) {
 }
 
 void Renderer::DrawQuad(const Quad& quad, const Texture* texture, const Rect& uv, Color tint) {
+    if (raster_) {
+        RasterQuad(quad, texture, uv, tint);
+        return;
+    }
     if (texture && DrawAxisAligned(quad, *texture, uv, tint)) {
         return;
     }
@@ -152,6 +171,7 @@ bool Renderer::DrawAxisAligned(const Quad& quad, const Texture& texture, const R
     if (!sdlTexture) {
         return true;
     }
+    Upload& upload = *FindUpload(texture);
     const SDL_Rect source{Mathf::RoundToInt(sourceX), Mathf::RoundToInt(sourceY), Mathf::RoundToInt(sourceW),
                           Mathf::RoundToInt(sourceH)};
     const Vector2 a = CanvasToOutput(c[0]); // bottom-left as drawn
@@ -169,13 +189,10 @@ bool Renderer::DrawAxisAligned(const Quad& quad, const Texture& texture, const R
     if (packed.a == 0) {
         return true;
     }
-    // The modulation is captured when the copy is queued, so it is put back at once.
-    SDL_SetTextureColorMod(sdlTexture, packed.r, packed.g, packed.b);
-    SDL_SetTextureAlphaMod(sdlTexture, packed.a);
+    // The modulation is captured when the copy is queued; it is set only when it changes.
+    Modulate(upload, packed);
     SDL_RenderCopyExF(sdl_, sdlTexture, &source, &destination, 0.0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(sdlTexture, 255);
     ++quadsThisFrame_;
     return true;
 }
@@ -217,9 +234,32 @@ void Renderer::DrawGeometry(const Texture* texture, std::span<const RenderVertex
     if (!sdl_ || clipEmpty_ || vertices.empty() || indices.empty()) {
         return;
     }
+    if (raster_) {
+        const std::shared_ptr<const RasterTexture> raster = texture ? RasterUploaded(*texture) : nullptr;
+        auto toRaster = [&](const RenderVertex& vertex) {
+            const Vector2 texel = raster ? Vector2(vertex.uv.x * static_cast<float>(raster->width),
+                                                   (1.0f - vertex.uv.y) * static_cast<float>(raster->height))
+                                         : Vector2();
+            return RasterVertex{CanvasToOutput(vertex.position), texel, vertex.color};
+        };
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const auto a = static_cast<std::size_t>(indices[i]);
+            const auto b = static_cast<std::size_t>(indices[i + 1]);
+            const auto c = static_cast<std::size_t>(indices[i + 2]);
+            ENGINE_ASSERT(a < vertices.size() && b < vertices.size() && c < vertices.size(),
+                          "Renderer::DrawGeometry index out of range");
+            raster_->DrawTriangle(toRaster(vertices[a]), toRaster(vertices[b]), toRaster(vertices[c]),
+                                  raster);
+        }
+        quadsThisFrame_ += indices.size() / 6 + (indices.size() % 6 != 0 ? 1 : 0);
+        return;
+    }
     SDL_Texture* sdlTexture = texture ? Uploaded(*texture) : nullptr;
     if (texture && !sdlTexture) {
         return;
+    }
+    if (texture) {
+        Modulate(*FindUpload(*texture), Rgba8{255, 255, 255, 255}); // geometry carries its colours
     }
     // The y-up canvas meets SDL's y-down output here and nowhere else; texture v flips likewise.
     std::vector<SDL_Vertex> converted(vertices.size());
@@ -337,6 +377,9 @@ Rect Renderer::CurrentClip() const {
 void Renderer::ApplyClip() {
     const Rect clip = CurrentClip();
     clipEmpty_ = !(clip.width > 0.0f) || !(clip.height > 0.0f);
+    if (raster_ && clipEmpty_) {
+        raster_->SetClip(0, 0, 0, 0);
+    }
     if (!sdl_ || clipEmpty_) {
         return;
     }
@@ -348,6 +391,13 @@ void Renderer::ApplyClip() {
                         RoundPixel(bottomRight.y) - RoundPixel(topLeft.y)};
     if (area.w <= 0 || area.h <= 0) {
         clipEmpty_ = true;
+        if (raster_) {
+            raster_->SetClip(0, 0, 0, 0);
+        }
+        return;
+    }
+    if (raster_) {
+        raster_->SetClip(area.x, area.y, area.w, area.h);
         return;
     }
     SDL_RenderSetClipRect(sdl_, &area);
@@ -356,6 +406,9 @@ void Renderer::ApplyClip() {
 void Renderer::Present() {
     quadsLastFrame_ = quadsThisFrame_;
     quadsThisFrame_ = 0;
+    if (raster_) {
+        raster_->Settle();
+    }
     if (sdl_) {
         PresentTarget();
     }
@@ -374,6 +427,95 @@ void Renderer::CaptureLastFrame() {
     }
 }
 
+Renderer::Upload* Renderer::FindUpload(const Texture& texture) {
+    auto found = uploads_.find(texture.Id());
+    return found != uploads_.end() ? &found->second : nullptr;
+}
+
+void Renderer::Modulate(Upload& upload, Rgba8 modulation) {
+    if (upload.modulation == modulation) {
+        return;
+    }
+    if (upload.modulation.r != modulation.r || upload.modulation.g != modulation.g ||
+        upload.modulation.b != modulation.b) {
+        SDL_SetTextureColorMod(upload.sdl, modulation.r, modulation.g, modulation.b);
+    }
+    if (upload.modulation.a != modulation.a) {
+        SDL_SetTextureAlphaMod(upload.sdl, modulation.a);
+    }
+    upload.modulation = modulation;
+}
+
+const std::shared_ptr<const RasterTexture>& Renderer::RasterUploaded(const Texture& texture) {
+    auto found = uploads_.find(texture.Id());
+    if (found != uploads_.end() && found->second.version == texture.Version()) {
+        return found->second.raster;
+    }
+    Upload upload;
+    upload.texture = std::const_pointer_cast<Texture>(texture.shared_from_this());
+    upload.raster = std::make_shared<RasterTexture>(RasterTexture::FromSurface(*texture.Surface()));
+    upload.version = texture.Version();
+    Upload& stored = uploads_[texture.Id()];
+    stored = std::move(upload);
+    ++uploadCount_;
+    return stored.raster;
+}
+
+std::shared_ptr<const RasterTexture> Renderer::RasterTinted(const Texture& texture, Rgba8 tint) {
+    // Text keeps its style's colour and most sprites their tint for many frames: multiplying the
+    // tint in once makes their draws plain copies. A tint seen for the first time (a fade, a
+    // particle's colour over its life) is drawn tinted; only one seen again the next frame gets
+    // its copy, so changing tints cost no copies.
+    constexpr std::size_t kMaxTints = 8;
+    Upload& upload = *FindUpload(texture);
+    for (Upload::Tinted& entry : upload.tinted) {
+        if (entry.tint == tint) {
+            if (!entry.copy && entry.lastFrame + 1 == frameCount_) {
+                entry.copy = std::make_shared<RasterTexture>(
+                    upload.raster->Tinted(Color::FromRgba8(tint.r, tint.g, tint.b, tint.a)));
+            }
+            entry.lastFrame = frameCount_;
+            return entry.copy;
+        }
+    }
+    if (upload.tinted.size() < kMaxTints) {
+        upload.tinted.push_back({tint, frameCount_, nullptr});
+    }
+    return nullptr;
+}
+
+void Renderer::RasterQuad(const Quad& quad, const Texture* texture, const Rect& uv, Color tint) {
+    const Rgba8 packedTint = tint.ToRgba8();
+    if (clipEmpty_ || packedTint.a == 0) {
+        return;
+    }
+    std::shared_ptr<const RasterTexture> raster = texture ? RasterUploaded(*texture) : nullptr;
+    if (raster && packedTint != Rgba8{255, 255, 255, 255}) {
+        if (auto tinted = RasterTinted(*texture, packedTint)) {
+            raster = std::move(tinted);
+            tint = Color::White();
+        }
+    }
+    const std::array<Vector2, 4> output{CanvasToOutput(quad.corners[0]), CanvasToOutput(quad.corners[1]),
+                                        CanvasToOutput(quad.corners[2]), CanvasToOutput(quad.corners[3])};
+    const float width = raster ? static_cast<float>(raster->width) : 0.0f;
+    const float height = raster ? static_cast<float>(raster->height) : 0.0f;
+    auto texel = [width, height](float u, float v) { return Vector2(u * width, (1.0f - v) * height); };
+    const Vector2 skew = output[0] + output[2] - output[1] - output[3];
+    if (Mathf::Abs(skew.x) < 0.01f && Mathf::Abs(skew.y) < 0.01f) {
+        // Sprites through an orthographic camera, text and UI rects: one affine pass.
+        raster_->DrawParallelogram(output[0], output[1], output[3], raster, texel(uv.XMin(), uv.YMin()),
+                                   texel(uv.XMax(), uv.YMin()), texel(uv.XMin(), uv.YMax()), tint);
+    } else {
+        const std::array<Vector2, 4> texels{texel(uv.XMin(), uv.YMin()), texel(uv.XMax(), uv.YMin()),
+                                            texel(uv.XMax(), uv.YMax()), texel(uv.XMin(), uv.YMax())};
+        auto vertex = [&](std::size_t i) { return RasterVertex{output[i], texels[i], tint}; };
+        raster_->DrawTriangle(vertex(0), vertex(1), vertex(2), raster);
+        raster_->DrawTriangle(vertex(0), vertex(2), vertex(3), raster);
+    }
+    ++quadsThisFrame_;
+}
+
 SDL_Texture* Renderer::Uploaded(const Texture& texture) {
     auto found = uploads_.find(texture.Id());
     if (found != uploads_.end() && found->second.version == texture.Version()) {
@@ -390,16 +532,22 @@ SDL_Texture* Renderer::Uploaded(const Texture& texture) {
     }
     SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdlTexture, SDL_ScaleModeLinear);
-    uploads_[texture.Id()] = {std::const_pointer_cast<Texture>(texture.shared_from_this()), sdlTexture,
-                              texture.Version()};
+    Upload upload;
+    upload.texture = std::const_pointer_cast<Texture>(texture.shared_from_this());
+    upload.sdl = sdlTexture;
+    upload.version = texture.Version();
+    uploads_[texture.Id()] = std::move(upload);
     ++uploadCount_;
     return sdlTexture;
 }
 
 void Renderer::SweepUploads() {
     for (auto it = uploads_.begin(); it != uploads_.end();) {
+        // Tints not drawn this frame or the last are forgotten, their copies with them.
+        std::erase_if(it->second.tinted,
+                      [this](const Upload::Tinted& entry) { return entry.lastFrame + 1 < frameCount_; });
         if (it->second.texture.expired()) {
-            if (sdl_) {
+            if (sdl_ && it->second.sdl) {
                 SDL_DestroyTexture(it->second.sdl);
             }
             it = uploads_.erase(it);
@@ -430,6 +578,9 @@ Image Renderer::ReadPixels() {
         if (retainLastFrame_ && lastFrame_) {
             return *lastFrame_;
         }
+    }
+    if (raster_) {
+        raster_->Settle();
     }
     SDL_RenderFlush(sdl_);
     return ReadNow();

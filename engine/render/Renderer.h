@@ -3,9 +3,10 @@
 // from the bottom-left of the reference canvas (1080 x 1920 by default); the canvas is fitted
 // into the output (window or surface) with letterbox bars, and the flip to SDL's y-down output
 // happens only inside this class. Subclasses make the target: WindowRenderer, SoftwareRenderer
-// (an offscreen surface, no display needed) and NullRenderer (draws nothing). The renderer owns
-// every SDL_Texture it uploads (one per Texture, freed once the Texture is gone) and its
-// TextCache. Main thread only.
+// (an offscreen surface, no display needed, drawn by our own rasteriser) and NullRenderer (draws
+// nothing). The renderer owns every upload it makes (an SDL_Texture, or a premultiplied copy for
+// the surface target: one per Texture, freed once the Texture is gone) and its TextCache. Main
+// thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,11 +26,14 @@
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
 
 class Sprite;
+class SurfaceRasterizer;
+struct RasterTexture;
 
 enum class RendererKind { Window, Software, Null };
 
@@ -120,14 +124,32 @@ protected:
     // Tears down what the renderer created before the subclass frees its target.
     void Release();
     SDL_Renderer* Sdl() const { return sdl_; }
+    // Draws straight into `surface` (the software target's own) with SurfaceRasterizer instead of
+    // through SDL's software paths; SDL then only reads the pixels back.
+    void DrawIntoSurface(SDL_Surface* surface, int threads);
 
 private:
     struct Upload {
         std::weak_ptr<Texture> texture;
         SDL_Texture* sdl = nullptr;
+        std::shared_ptr<const RasterTexture> raster; // the surface target's premultiplied copy
         std::uint32_t version = 0;
+        Rgba8 modulation{255, 255, 255, 255}; // the colour and alpha mod set on `sdl`
+        // Copies of `raster` with a tint multiplied in, for tints drawn frame after frame.
+        struct Tinted {
+            Rgba8 tint;
+            std::uint64_t lastFrame = 0;
+            std::shared_ptr<const RasterTexture> copy; // made at the second frame in a row
+        };
+        std::vector<Tinted> tinted;
     };
+    Upload* FindUpload(const Texture& texture);
     SDL_Texture* Uploaded(const Texture& texture);
+    const std::shared_ptr<const RasterTexture>& RasterUploaded(const Texture& texture);
+    // The upload with `tint` multiplied in once the tint is steady (else null: draw tinted).
+    std::shared_ptr<const RasterTexture> RasterTinted(const Texture& texture, Rgba8 tint);
+    void Modulate(Upload& upload, Rgba8 modulation);
+    void RasterQuad(const Quad& quad, const Texture* texture, const Rect& uv, Color tint);
     bool DrawAxisAligned(const Quad& quad, const Texture& texture, const Rect& uv, Color tint);
     void ApplyClip();
     Image ReadNow() const;
@@ -151,6 +173,7 @@ private:
     std::uint64_t uploadCount_ = 0;
     bool retainLastFrame_ = false;
     std::optional<Image> lastFrame_;
+    std::unique_ptr<SurfaceRasterizer> raster_;
 };
 
 } // namespace engine

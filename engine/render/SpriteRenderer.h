@@ -3,9 +3,11 @@
 // object's origin, its size is its pixel size over its pixels per unit, times the transform's
 // scale. Colour multiplies the sprite (alpha fades it); flips mirror it about the pivot. With a
 // Material the whole texture repeats, scrolled by the material's mainTextureOffset and tinted by
-// its colour (scrolling backgrounds). Shares the sprite and material with whoever made them.
+// its colour (scrolling backgrounds). An animator's colour and sprite target, so clips fade it and
+// flip its frames. Shares the sprite and material with whoever made them.
 #include <memory>
 
+#include "engine/anim/AnimationTargets.h"
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderable.h"
@@ -13,12 +15,12 @@
 
 namespace engine {
 
-class SpriteRenderer : public Renderable {
+class SpriteRenderer : public Renderable, public IColorTarget, public ISpriteTarget {
 public:
     const std::shared_ptr<const Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
-    Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) override { sprite_ = std::move(sprite); }
+    Color GetColor() const override { return color_; }
+    void SetColor(const Color& color) override { color_ = color; }
     bool FlipX() const { return flipX_; }
     void SetFlipX(bool flip) { flipX_ = flip; }
     bool FlipY() const { return flipY_; }

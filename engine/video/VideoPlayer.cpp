@@ -5,15 +5,21 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/video/VideoScreen.h"
 #include "engine/video/VideoSystem.h"
 
 namespace engine {
+
+VideoPlayer::VideoPlayer() : screen_(std::make_unique<VideoScreen>(*this)) {}
+
+VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::SetClip(std::shared_ptr<const VideoClip> clip) {
     if (clip == clip_) {
         return;
     }
     Stop();
+    screen_->ForgetSprites(); // the layers they were loaded for go with the old clip
     clip_ = std::move(clip);
 }
 
@@ -80,15 +86,18 @@ SceneObject& VideoPlayer::TargetObject() const {
 void VideoPlayer::OnEnable() {
     autoPlayPending_ = true;
     VideoSystem::Instance().Add(*this);
+    screen_->Attach();
 }
 
 void VideoPlayer::OnDisable() {
     VideoSystem::Instance().Remove(*this);
+    screen_->Detach();
     autoPlayPending_ = false;
     Stop();
 }
 
 void VideoPlayer::Advance(float unscaledDelta) {
+    screen_->Attach(); // a render system made after the player was enabled still shows it
     // Read here, not at enabling, so settings made right after AddComponent count.
     if (autoPlayPending_ && playOnAwake_ && clip_) {
         Play();

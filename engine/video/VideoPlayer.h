@@ -3,8 +3,9 @@
 // (UnscaledSystems phase, so a time scale of 0 does not stop it) while it is enabled on an active
 // object. Each time playback reaches the clip's end LoopPointReached is raised: a looping player
 // wraps and plays on, a non-looping one stops there (IsPlaying is false inside the notification,
-// and the last frame stays shown). Drawing code reads CurrentLayers() and draws them into the
-// target object's rect. The object owns the component; the clip is shared.
+// and the last frame stays shown). Its VideoScreen draws CurrentLayers(): full screen above the
+// cameras, or into the target object's rect when that has a RectTransform. The object owns the
+// component, the component its screen; the clip is shared.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,8 +17,15 @@
 
 namespace engine {
 
+class VideoScreen;
+
 class VideoPlayer : public Component {
 public:
+    static constexpr int kDefaultSortingOrder = 30000; // above the game's canvases
+
+    VideoPlayer();
+    ~VideoPlayer() override;
+
     const std::shared_ptr<const VideoClip>& Clip() const { return clip_; }
     // A different clip stops the player.
     void SetClip(std::shared_ptr<const VideoClip> clip);
@@ -54,6 +62,12 @@ public:
     // The object whose rect the video fills; the player's own object unless set.
     SceneObject& TargetObject() const;
     void SetTargetObject(SceneObject* target) { target_ = Ref<SceneObject>(target); }
+    // The render layer order of a full-screen video (one into a UI rect takes its canvas's).
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // Whether there is a frame to show: playing, paused, or finished on its last frame (not
+    // before the first play, nor after Stop).
+    bool HasFrame() const { return clip_ && (playing_ || time_ > 0.0f); }
 
 protected:
     void OnEnable() override;
@@ -66,6 +80,8 @@ private:
 
     std::shared_ptr<const VideoClip> clip_;
     Ref<SceneObject> target_;
+    std::unique_ptr<VideoScreen> screen_;
+    int sortingOrder_ = kDefaultSortingOrder;
     float time_ = 0.0f;
     bool looping_ = false;
     bool playOnAwake_ = true;

@@ -1,0 +1,34 @@
+#pragma once
+// Draws the live particles of the ParticleSystem on its object, each as a sprite quad in world
+// space through the camera, like a SpriteRenderer: centred on the particle (the sprite's pivot
+// there), `size` world units wide (the sprite's aspect kept), tinted by the particle's colour
+// times this renderer's colour. Without a sprite it draws a soft round dot, rasterised once per
+// process and shared. Add it next to the ParticleSystem; it shares the sprite it is given.
+#include <memory>
+
+#include "engine/math/Color.h"
+#include "engine/render/Renderable.h"
+
+namespace engine {
+
+class Sprite;
+
+class ParticleRenderer : public Renderable {
+public:
+    const std::shared_ptr<const Sprite>& GetSprite() const { return sprite_; }
+    // Null: the soft dot.
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
+    Color GetColor() const { return color_; }
+    void SetColor(const Color& color) { color_ = color; }
+
+    // White, opaque at the centre and fading to nothing at the rim; 64 x 64 pixels.
+    static const std::shared_ptr<const Sprite>& SoftDot();
+
+    void Draw(Renderer& renderer, const WorldView& view) override;
+
+private:
+    std::shared_ptr<const Sprite> sprite_;
+    Color color_ = Color::White();
+};
+
+} // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/render/SurfaceRasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/math/Mathf.h"
+#include "engine/render/RenderTestSupport.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+using engine::Color;
+using engine::Quad;
+using engine::Rect;
+using engine::Rgba8;
+using engine::Vector2;
+using rendertest::Near;
+
+const Rect kWholeUv(0.0f, 0.0f, 1.0f, 1.0f);
+
+Quad Turned(Vector2 center, Vector2 half, float degrees) {
+    const float radians = degrees * engine::Mathf::Deg2Rad;
+    const float c = engine::Mathf::Cos(radians);
+    const float s = engine::Mathf::Sin(radians);
+    const Vector2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+    Quad quad;
+    for (std::size_t i = 0; i < 4; ++i) {
+        quad.corners[i] = {center.x + local[i].x * c - local[i].y * s,
+                           center.y + local[i].x * s + local[i].y * c};
+    }
+    return quad;
+}
+
+// A texture with a soft edge and a hole: opaque, translucent and transparent texels in every row.
+std::shared_ptr<engine::Texture> Patterned() {
+    engine::Image image(24, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 24; ++x) {
+            const auto alpha =
+                static_cast<std::uint8_t>(x < 4 ? 0 : (x < 8 ? 60 * (x - 3) : (x > 18 ? 0 : 255)));
+            image.At(x, y) = {static_cast<std::uint8_t>(x * 10), static_cast<std::uint8_t>(y * 15), 90,
+                              alpha};
+        }
+    }
+    return engine::Texture::FromImage(image);
+}
+
+// Draws the same busy frame (turned, scaled, tinted, translucent, clipped, free-form) and answers it.
+engine::Image BusyFrame(engine::SoftwareRenderer& renderer, const engine::Texture& texture) {
+    renderer.BeginFrame();
+    renderer.Clear(Color(0.1f, 0.2f, 0.3f));
+    for (int i = 0; i < 40; ++i) {
+        const Vector2 center(20.0f + static_cast<float>(i * 37 % 260),
+                             15.0f + static_cast<float>(i * 53 % 330));
+        const Color tint = i % 3 == 0 ? Color::White() : Color(1.0f, 0.6f, 0.3f, 0.7f);
+        renderer.DrawQuad(
+            Turned(center, {20.0f + static_cast<float>(i % 5) * 6.0f, 14.0f}, static_cast<float>(i * 29)),
+            &texture, kWholeUv, tint);
+    }
+    renderer.PushClipRect(Rect(40.0f, 40.0f, 120.0f, 200.0f));
+    renderer.FillRect(Rect(0.0f, 0.0f, 300.0f, 300.0f), Color(0.0f, 1.0f, 0.0f, 0.3f));
+    renderer.PopClipRect();
+    const engine::RenderVertex vertices[3] = {
+        {{10.0f, 300.0f}, {0.0f, 0.0f}, Color::Red()},
+        {{250.0f, 320.0f}, {1.0f, 0.0f}, Color::Green()},
+        {{120.0f, 345.0f}, {0.5f, 1.0f}, Color(0.0f, 0.0f, 1.0f, 0.5f)}};
+    const int indices[3] = {0, 1, 2};
+    renderer.DrawGeometry(&texture, vertices, indices);
+    renderer.Present();
+    return renderer.ReadPixels();
+}
+
+TEST(SurfaceRasterizer, PixelsDoNotDependOnTheThreadCount) {
+    auto texture = Patterned();
+    engine::Image frames[2];
+    const int threads[2] = {1, 4};
+    for (int i = 0; i < 2; ++i) {
+        engine::SoftwareRendererOptions options;
+        options.width = 300;
+        options.height = 360; // bands of 48 rows: the last one is short
+        options.rasterThreads = threads[i];
+        auto renderer = engine::SoftwareRenderer::Create(options);
+        ASSERT_NE(renderer, nullptr);
+        frames[i] = BusyFrame(*renderer, *texture);
+    }
+    ASSERT_EQ(frames[0].pixels.size(), frames[1].pixels.size());
+    EXPECT_TRUE(frames[0].pixels == frames[1].pixels);
+    // The frame is not trivially equal: the draws reached it.
+    EXPECT_FALSE(Near(frames[0].At(100, 180), {26, 51, 77, 255}, 0));
+}
+
+TEST(SurfaceRasterizer, SteadyTintShowsTheSamePixelsFromItsTintedCopy) {
+    // The first frame draws the tint per pixel, later ones from a copy with the tint multiplied in.
+    auto renderer = rendertest::MakeSoftware(120, 120);
+    auto texture = Patterned();
+    std::vector<engine::Image> frames;
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer->BeginFrame();
+        renderer->Clear(Color(0.2f, 0.2f, 0.2f));
+        renderer->DrawQuad(Quad::FromRect(Rect(10.0f, 10.0f, 24.0f, 16.0f)), texture.get(), kWholeUv,
+                           Color(0.9f, 0.4f, 0.2f, 0.8f));
+        renderer->DrawQuad(Turned({70.0f, 70.0f}, {30.0f, 20.0f}, 33.0f), texture.get(), kWholeUv,
+                           Color(0.3f, 1.0f, 0.5f, 1.0f));
+        renderer->Present();
+        frames.push_back(renderer->ReadPixels());
+    }
+    EXPECT_TRUE(frames[0].pixels == frames[1].pixels);
+    EXPECT_TRUE(frames[0].pixels == frames[2].pixels);
+    EXPECT_EQ(renderer->UploadCount(), 1u); // the copies are not uploads
+}
+
+TEST(SurfaceRasterizer, EdgesSharedByQuadsOrTrianglesAreDrawnOnce) {
+    // Translucent white at half alpha over black: a pixel drawn twice would read 191, not 128.
+    auto renderer = rendertest::MakeSoftware(100, 100);
+    const Color half(1.0f, 1.0f, 1.0f, 0.5f);
+    renderer->BeginFrame();
+    renderer->Clear(Color::Black());
+    renderer->FillRect(Rect(10.0f, 10.0f, 20.3f, 30.0f), half);
+    renderer->FillRect(Rect(30.3f, 10.0f, 20.0f, 30.0f), half);
+    // A quad that is no parallelogram falls back to two triangles sharing a diagonal.
+    const Quad kite{
+        {Vector2(10.0f, 50.0f), Vector2(80.0f, 52.0f), Vector2(90.0f, 95.0f), Vector2(12.0f, 90.0f)}};
+    renderer->DrawQuad(kite, nullptr, kWholeUv, half);
+    renderer->Present();
+    const engine::Image frame = renderer->ReadPixels();
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const Rgba8 pixel = frame.At(x, y);
+            ASSERT_TRUE(pixel.r == 0 || Near(pixel, {128, 128, 128, 255}, 1)) << x << ", " << y;
+        }
+    }
+    EXPECT_TRUE(Near(frame.At(30, 20), {128, 128, 128, 255}, 1)); // at the shared edge
+    EXPECT_TRUE(Near(frame.At(50, 72), {128, 128, 128, 255}, 1)); // on the kite's diagonal
+}
+
+TEST(SurfaceRasterizer, OpaqueFillAfterTheClearReplacesItAndLaterDrawsStillShow) {
+    auto renderer = rendertest::MakeSoftware(64, 64);
+    auto texture = rendertest::SolidTexture(8, 8, {255, 0, 0, 255});
+    renderer->BeginFrame();
+    renderer->Clear(Color::Blue());
+    renderer->FillRect(Rect(0.0f, 0.0f, 64.0f, 64.0f), Color::Green()); // covers the whole clear
+    renderer->DrawQuad(Quad::FromRect(Rect(8.0f, 8.0f, 8.0f, 8.0f)), texture.get(), kWholeUv, Color::White());
+    renderer->FillRect(Rect(0.0f, 0.0f, 64.0f, 32.0f), Color(1.0f, 1.0f, 1.0f, 0.5f));
+    renderer->Present();
+    EXPECT_TRUE(Near(renderer->ReadCanvasPixel({40.0f, 50.0f}), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(renderer->ReadCanvasPixel({12.0f, 12.0f}), {255, 128, 128, 255}));
+    EXPECT_TRUE(Near(renderer->ReadCanvasPixel({40.0f, 12.0f}), {128, 255, 128, 255}));
+}
+
+} // namespace
