@@ -126,3 +126,19 @@ TEST(Boot, HeadlessRunWritesTheLastFrameAsPng) {
 }
 
 } // namespace
+
+#include "engine/di/RootScope.h"
+#include "game/save/SaveDataManager.h"
+
+namespace {
+
+TEST(Boot, TheRootScopeHoldsOneSaveDataManager) {
+    Orrin::Game::BootSession session(Headless(2));
+    ASSERT_TRUE(session.Ok());
+    auto& resolver = engine::di::RootScope::Get().GetResolver();
+    auto& first = resolver.Resolve<Orrin::Game::SaveDataManager>();
+    auto& second = resolver.Resolve<Orrin::Game::SaveDataManager>();
+    EXPECT_EQ(&first, &second);
+}
+
+} // namespace

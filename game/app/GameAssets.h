@@ -1,0 +1,9 @@
+#pragma once
+// What the game adds at start-up: the loader of its master tables ("master-table" entries) and
+// its application-wide registrations (the save data manager). Call once before the catalogue is
+// read and the root scope is built; again after a test reset.
+namespace Orrin::Game {
+
+void RegisterGameAssets();
+
+} // namespace Orrin::Game

@@ -1,0 +1,107 @@
+#include "game/master/MasterRowReader.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/Log.h"
+
+namespace Orrin::Game {
+
+namespace {
+
+// A JSON integer that fits a 32-bit int; anything else is treated as a value of the wrong type,
+// since clamping would silently change authored data.
+std::optional<int> AsInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            return static_cast<int>(number);
+        }
+        return std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+            return static_cast<int>(number);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+MasterRowReader::MasterRowReader(std::string_view table, int rowIndex, const nlohmann::json& row)
+    : table_(table), rowIndex_(rowIndex), row_(row) {}
+
+const nlohmann::json* MasterRowReader::Member(std::string_view name) const {
+    if (!row_.is_object()) {
+        return nullptr;
+    }
+    const auto found = row_.find(name);
+    return found == row_.end() ? nullptr : &*found;
+}
+
+void MasterRowReader::operator()(std::string_view name, int& field) {
+    const nlohmann::json* member = Member(name);
+    if (member == nullptr) {
+        return;
+    }
+    if (const std::optional<int> value = AsInt(*member)) {
+        field = *value;
+        return;
+    }
+    ReportWrongType(name, "a 32-bit integer", *member);
+}
+
+void MasterRowReader::operator()(std::string_view name, float& field) {
+    const nlohmann::json* member = Member(name);
+    if (member == nullptr) {
+        return;
+    }
+    if (member->is_number()) {
+        field = static_cast<float>(member->get<double>());
+        return;
+    }
+    ReportWrongType(name, "a number", *member);
+}
+
+void MasterRowReader::operator()(std::string_view name, std::string& field) {
+    const nlohmann::json* member = Member(name);
+    if (member == nullptr) {
+        return;
+    }
+    if (member->is_string()) {
+        field = member->get<std::string>();
+        return;
+    }
+    ReportWrongType(name, "a string", *member);
+}
+
+std::optional<int> MasterRowReader::ReadEnum(std::string_view name, int count) {
+    const nlohmann::json* member = Member(name);
+    if (member == nullptr) {
+        return std::nullopt;
+    }
+    const std::optional<int> value = AsInt(*member);
+    if (!value) {
+        ReportWrongType(name, "an integer", *member);
+        return std::nullopt;
+    }
+    if (*value < 0 || *value >= count) {
+        // Reading as 0 keeps every stored enumeration a valid value for the code that switches on it.
+        engine::Log::Error(std::string(table_) + " row " + std::to_string(rowIndex_) + ": field '" +
+                           std::string(name) + "' is " + std::to_string(*value) + ", outside 0 to " +
+                           std::to_string(count - 1) + "; it reads as 0");
+        return 0;
+    }
+    return value;
+}
+
+void MasterRowReader::ReportWrongType(std::string_view name, std::string_view wanted,
+                                      const nlohmann::json& value) const {
+    engine::Log::Error(std::string(table_) + " row " + std::to_string(rowIndex_) + ": field '" +
+                       std::string(name) + "' holds " + value.type_name() + " where " + std::string(wanted) +
+                       " belongs; it keeps its default");
+}
+
+} // namespace Orrin::Game
