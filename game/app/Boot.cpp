@@ -32,6 +32,7 @@
 #include "framework/FrameworkAssets.h"
 #include "framework/core/Context.h"
 #include "framework/core/ProjectSettings.h"
+#include "game/app/GameAssets.h"
 
 namespace Orrin::Game {
 
@@ -119,6 +120,7 @@ void RegisterAllAssets(const BootConfig& config) {
     engine::SpriteFactory::RegisterLoader();
     engine::AudioSystem::RegisterAssetLoaders();
     KestrelFramework::Fw::FrameworkAssets::RegisterAssets();
+    RegisterGameAssets();
     engine::SceneRegistry::Register(config.systemScene, &BuildSystemScene);
 }
 
