@@ -9,6 +9,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/audio/AudioMixer.h"
+#include "framework/analytics/FirebaseApp.h"
+#include "framework/analytics/GameAnalyticsRemoteConfig.h"
+#include "framework/analytics/MediationManager.h"
+#include "framework/analytics/NetworkManager.h"
+#include "framework/analytics/PerformanceMonitor.h"
+#include "framework/analytics/RemoteConfig.h"
 #include "framework/audio/AudioManagerBase.h"
 #include "framework/audio/SimpleAudioManager.h"
 #include "framework/core/ProjectSettings.h"
@@ -51,6 +57,26 @@ engine::SceneObject& BuildSimpleAudioManager(engine::TemplateContext& context) {
     return root;
 }
 
+engine::SceneObject& BuildFirebaseApp(engine::TemplateContext& context) {
+    engine::SceneObject& root = context.CreateRoot("FirebaseApp");
+    root.AddComponent<FirebaseApp>();
+    return root;
+}
+
+// The service's scene presence: an object of its own name that the service's start waits for.
+engine::SceneObject& BuildGameAnalyticsObject(engine::TemplateContext& context) {
+    return context.CreateRoot("GameAnalytics");
+}
+
+// A template whose root object carries one manager of type T.
+template <class T> engine::TemplateBuilder ManagerTemplate(std::string name) {
+    return [name](engine::TemplateContext& context) -> engine::SceneObject& {
+        engine::SceneObject& root = context.CreateRoot(name);
+        root.AddComponent<T>();
+        return root;
+    };
+}
+
 } // namespace
 
 void FrameworkAssets::RegisterAssets() {
@@ -59,6 +85,23 @@ void FrameworkAssets::RegisterAssets() {
                                      &BuildSceneManager);
     engine::Assets::RegisterTemplate(std::string(kSimpleAudioManagerAddress),
                                      std::string(kSimpleAudioManagerGuid), &BuildSimpleAudioManager);
+    engine::Assets::RegisterTemplate(std::string(kFirebaseAppAddress), std::string(kFirebaseAppGuid),
+                                     &BuildFirebaseApp);
+    engine::Assets::RegisterTemplate(std::string(kGameAnalyticsAddress), std::string(kGameAnalyticsGuid),
+                                     &BuildGameAnalyticsObject);
+    engine::Assets::RegisterTemplate(std::string(kMediationManagerAddress),
+                                     std::string(kMediationManagerGuid),
+                                     ManagerTemplate<MediationManager>("MediationManager"));
+    engine::Assets::RegisterTemplate(std::string(kRemoteConfigAddress), std::string(kRemoteConfigGuid),
+                                     ManagerTemplate<RemoteConfig>("RemoteConfig"));
+    engine::Assets::RegisterTemplate(std::string(kGameAnalyticsRemoteConfigAddress),
+                                     std::string(kGameAnalyticsRemoteConfigGuid),
+                                     ManagerTemplate<GameAnalyticsRemoteConfig>("GameAnalyticsRemoteConfig"));
+    engine::Assets::RegisterTemplate(std::string(kNetworkManagerAddress), std::string(kNetworkManagerGuid),
+                                     ManagerTemplate<NetworkManager>("NetworkManager"));
+    engine::Assets::RegisterTemplate(std::string(kPerformanceMonitorAddress),
+                                     std::string(kPerformanceMonitorGuid),
+                                     ManagerTemplate<PerformanceMonitor>("PerformanceMonitor"));
 }
 
 } // namespace KestrelFramework::Fw

@@ -10,6 +10,9 @@ class IFrameTimingSource {
 public:
     virtual ~IFrameTimingSource() = default;
     virtual void CaptureFrameTimings() = 0;
+    // False when the latest capture delivered no frame record (timing statistics off or not
+    // supported); the getters' frame times then mean nothing.
+    virtual bool HasFrameTimings() const { return true; }
     // Milliseconds: the whole frame on the main thread, and the part spent drawing (0 when
     // nothing is drawn, as with the null renderer).
     virtual double CpuFrameTimeMs() const = 0;

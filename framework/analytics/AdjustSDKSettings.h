@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/util/SerializedDictionary.h"
 
 namespace KestrelFramework::Fw {
@@ -37,6 +39,10 @@ public:
     static std::string_view LogLevelName(LogLevel level);
     static std::optional<LogLevel> ParseLogLevel(std::string_view name);
     static std::optional<LogLevel> LogLevelFromValue(std::int64_t value);
+    // The event-token table from its stored form {"_kvpList": [{"Key", "Value"}, ...]}. A malformed
+    // table writes one error line naming `what` and answers the empty table (no event is sent).
+    static Ferro::SerializedDictionary<std::string> ReadEventTokens(const nlohmann::ordered_json& table,
+                                                                    std::string_view what);
 
     AdjustSDKSettings(std::string appToken, LogLevel logLevel, bool eventLogColumnSeparate,
                       bool eventTokenChecker = true,

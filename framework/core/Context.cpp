@@ -8,6 +8,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TestReset.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/analytics/MediationManager.h"
+#include "framework/analytics/NetworkManager.h"
+#include "framework/analytics/PerformanceMonitor.h"
+#include "framework/analytics/RemoteConfig.h"
 #include "framework/audio/AudioManagerBase.h"
 #include "framework/audio/SimpleAudioManager.h"
 #include "framework/core/ProjectSettings.h"
@@ -45,6 +49,22 @@ Fw::SceneManager* Context::SceneManager() const {
 
 Fw::SimpleAudioManager* Context::AudioManager() const {
     return GetManager<Fw::SimpleAudioManager>();
+}
+
+Fw::MediationManager* Context::MediationManager() const {
+    return GetManager<Fw::MediationManager>();
+}
+
+Fw::RemoteConfig* Context::RemoteConfig() const {
+    return GetManager<Fw::RemoteConfig>();
+}
+
+Fw::NetworkManager* Context::NetworkManager() const {
+    return GetManager<Fw::NetworkManager>();
+}
+
+Fw::PerformanceMonitor* Context::PerformanceMonitor() const {
+    return GetManager<Fw::PerformanceMonitor>();
 }
 
 void Context::OnCreate() {

@@ -15,6 +15,10 @@ namespace KestrelFramework::Fw {
 
 class SceneManager;
 class SimpleAudioManager;
+class MediationManager;
+class RemoteConfig;
+class NetworkManager;
+class PerformanceMonitor;
 
 class Context : public engine::Component {
 public:
@@ -35,6 +39,10 @@ public:
     // The framework managers by type; null when that manager is not registered.
     Fw::SceneManager* SceneManager() const;
     Fw::SimpleAudioManager* AudioManager() const;
+    Fw::MediationManager* MediationManager() const;
+    Fw::RemoteConfig* RemoteConfig() const;
+    Fw::NetworkManager* NetworkManager() const;
+    Fw::PerformanceMonitor* PerformanceMonitor() const;
 
 protected:
     // The creation routine: runs once, when the context wakes, before any other component of the

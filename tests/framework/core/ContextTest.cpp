@@ -150,7 +150,8 @@ TEST_F(ContextTest, ShippedSystemSceneRestoresTheStoreAndPublishesItsManagersInL
     EXPECT_EQ(context->AudioManager()->MasterVolume(), 1.0f); // clamped by the setter
 
     engine::SceneObject& root = context->GetSceneObject();
-    ASSERT_EQ(root.ChildCount(), 2u);
+    // The shipped list: the scene and audio managers first, then the analytics managers.
+    ASSERT_EQ(root.ChildCount(), 8u);
     EXPECT_EQ(root.Child(0).Name(), "SceneManager");
     EXPECT_EQ(root.Child(1).Name(), "SimpleAudioManager");
     EXPECT_EQ(context->SceneManager(), root.Child(0).GetComponent<Fw::SceneManager>());

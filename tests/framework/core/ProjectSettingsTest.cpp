@@ -93,7 +93,13 @@ TEST_F(ProjectSettingsTest, ShippedFileHoldsEveryFieldInOrderWithEmptyServiceKey
     EXPECT_EQ(settings->androidAppVersion, QUILLON_VERSION);
     EXPECT_EQ(Guids(settings->managerSettings),
               (std::vector<std::string>{std::string(Fw::FrameworkAssets::kSceneManagerGuid),
-                                        std::string(Fw::FrameworkAssets::kSimpleAudioManagerGuid)}));
+                                        std::string(Fw::FrameworkAssets::kSimpleAudioManagerGuid),
+                                        std::string(Fw::FrameworkAssets::kFirebaseAppGuid),
+                                        std::string(Fw::FrameworkAssets::kPerformanceMonitorGuid),
+                                        std::string(Fw::FrameworkAssets::kNetworkManagerGuid),
+                                        std::string(Fw::FrameworkAssets::kMediationManagerGuid),
+                                        std::string(Fw::FrameworkAssets::kRemoteConfigGuid),
+                                        std::string(Fw::FrameworkAssets::kGameAnalyticsRemoteConfigGuid)}));
     for (const auto& entry : settings->managerSettings.managers()) {
         EXPECT_TRUE(engine::Assets::AddressOfGuid(entry->AssetGUID()).has_value()) << entry->AssetGUID();
     }

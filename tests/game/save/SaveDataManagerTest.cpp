@@ -86,7 +86,7 @@ TEST_F(SaveDataManagerTest, EachLoadReplacesTheTreeAndDealsIndependently) {
 }
 
 TEST_F(SaveDataManagerTest, RootScopeHoldsOneManagerForTheWholeApplication) {
-    SaveDataManager::RegisterInRootScope();
+    // The fixture's RegisterGameAssets() made the registration, as start-up does.
     engine::di::Scope& root = engine::di::RootScope::Build();
     SaveDataManager& first = root.GetResolver().Resolve<SaveDataManager>();
     SaveDataManager& second = engine::di::RootScope::Get().GetResolver().Resolve<SaveDataManager>();
