@@ -72,15 +72,11 @@ public:
                "a log level name (Verbose, Debug, Info, Warn, Error, Assert, Suppress)");
         field = *level;
     }
-    // The table's stored form: {"_kvpList": [{"Key": "...", "Value": "..."}, ...]}.
+    // The event-token table: a malformed one is logged and read as empty (no event is sent), so
+    // a bad table does not stop start-up.
     void Read(const char* key, Ferro::SerializedDictionary<std::string>& field) const {
         if (const auto* member = Find(key)) {
-            Expect(member->is_object(), key, "an object with a \"_kvpList\" of {\"Key\", \"Value\"} texts");
-            try {
-                field = member->get<Ferro::SerializedDictionary<std::string>>();
-            } catch (const nlohmann::json::exception&) {
-                Expect(false, key, "an object with a \"_kvpList\" of {\"Key\", \"Value\"} texts");
-            }
+            field = AdjustSDKSettings::ReadEventTokens(*member, what_ + ": " + key);
         }
     }
     // {"_managers": ["<template GUID>" or null, ...]}

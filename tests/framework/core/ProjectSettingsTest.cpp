@@ -156,6 +156,18 @@ struct MalformedCase {
 class ProjectSettingsMalformedTest : public ProjectSettingsTest,
                                      public testing::WithParamInterface<MalformedCase> {};
 
+TEST_F(ProjectSettingsTest, ABrokenEventTokenTableIsLoggedAndReadAsEmpty) {
+    const auto file = UseFile(R"({"applicationName": "Quillon", "adjustEventTokens": {"_kvpList": [{"Key": 1}]}})");
+    engine::LogCapture capture;
+    const auto* settings = Fw::ProjectSettings::Instance();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->applicationName, "Quillon");
+    EXPECT_EQ(settings->adjustEventTokens.Count(), 0u);
+    ASSERT_EQ(capture.Count(LogLevel::Error), 1u);
+    EXPECT_EQ(capture.Count(LogLevel::Error, file.string()), 1u);
+    EXPECT_EQ(capture.Count(LogLevel::Error, "adjustEventTokens"), 1u);
+}
+
 TEST_P(ProjectSettingsMalformedTest, IsRefusedWithOneLineNamingTheFile) {
     const auto file = UseFile(GetParam().text);
     engine::LogCapture capture;
@@ -172,9 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedCase{"WrongKind", R"({"enabledLog": "yes"})", "'enabledLog'"},
                     MalformedCase{"UnknownLogLevel", R"({"adjustLogLevel": "Loud"})", "'adjustLogLevel'"},
                     MalformedCase{"ManagerNotAGuid", R"({"managerSettings": {"_managers": [7]}})",
-                                  "'managerSettings'"},
-                    MalformedCase{"TokenTableBroken", R"({"adjustEventTokens": {"_kvpList": [{"Key": 1}]}})",
-                                  "'adjustEventTokens'"}),
+                                  "'managerSettings'"}),
     [](const testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ProjectSettingsTest, MissingSettingsAnswerNullAndTheNextReadTriesAgain) {
