@@ -4,6 +4,7 @@
 #include "engine/assets/EngineSettings.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/di/RootScope.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/EventSystem.h"
@@ -184,7 +185,9 @@ BootSession::BootSession(const engine::RunOptions& options, BootConfig config)
 }
 
 BootSession::~BootSession() {
-    // Scenes end while the renderer and devices they use still exist.
+    // The application-wide scope ends first (its entry points need the engine), then the scenes,
+    // while the renderer and devices they use still exist.
+    engine::di::RootScope::End();
     engine_.reset();
     renderSystem_.reset();
     eventPump_.reset();
