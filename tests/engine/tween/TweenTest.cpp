@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "CountedTweenFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
@@ -21,25 +21,10 @@ using engine::Tween;
 using engine::UpdateType;
 namespace Tweens = engine::Tweens;
 
-// A float property with a write counter, tweened from 0 to `end` linearly unless told otherwise.
-class TweenTest : public enginetest::EngineFixture {
-protected:
-    Tween Build(float end, float duration) {
-        return Tweens::To<float>([this] { return value; },
-                                 [this](const float& v) {
-                                     value = v;
-                                     ++writes;
-                                 },
-                                 end, duration)
-            .SetEase(Ease::Linear);
-    }
-
-    float value = 0.0f;
-    int writes = 0;
-};
+using TweenTest = enginetest::CountedTweenFixture;
 
 TEST_F(TweenTest, BuiltBetweenFramesAdvancesByTheNextFramesWholeDelta) {
-    Tween tween = Build(1.0f, 1.0f);
+    Tween tween = Counted(1.0f, 1.0f);
     EXPECT_EQ(value, 0.0f);
     Step(kFrame64);
     EXPECT_EQ(value, 1.0f / 64.0f);
@@ -51,7 +36,7 @@ TEST_F(TweenTest, BuiltDuringTheUpdateAdvancesInTheSameFrame) {
     Tween tween;
     auto subscription = GetEngine().EveryUpdate().Add([&] {
         if (engine::Time::FrameCount() == 3) {
-            tween = Build(1.0f, 1.0f);
+            tween = Counted(1.0f, 1.0f);
         }
     });
     Steps(2, kFrame64);
@@ -63,7 +48,7 @@ TEST_F(TweenTest, BuiltDuringTheUpdateAdvancesInTheSameFrame) {
 
 TEST_F(TweenTest, StartValueIsReadWhenBuilt) {
     value = 2.0f;
-    Tween tween = Build(4.0f, 1.0f);
+    Tween tween = Counted(4.0f, 1.0f);
     value = 100.0f; // moved by someone else before the first advance
     Step(0.25f);
     EXPECT_EQ(value, 2.5f);
@@ -78,7 +63,7 @@ TEST_F(TweenTest, DefaultEaseIsOutQuad) {
 
 TEST_F(TweenTest, ZeroDurationWritesTheEndAtTheFirstAdvance) {
     int completions = 0;
-    Tween tween = Build(5.0f, 0.0f).OnComplete([&] { ++completions; });
+    Tween tween = Counted(5.0f, 0.0f).OnComplete([&] { ++completions; });
     EXPECT_EQ(value, 0.0f);
     EXPECT_TRUE(tween.IsActive());
     Step(kFrame64);
@@ -93,7 +78,7 @@ TEST_F(TweenTest, ZeroDurationWritesTheEndAtTheFirstAdvance) {
 TEST_F(TweenTest, EndsExactlyOnItsEndValueAndCompletesOnce) {
     int completions = 0;
     value = 0.1f;
-    Tween tween = Build(0.7f, 0.25f).SetEase(Ease::OutBack).OnComplete([&] { ++completions; });
+    Tween tween = Counted(0.7f, 0.25f).SetEase(Ease::OutBack).OnComplete([&] { ++completions; });
     Steps(15, kFrame64);
     EXPECT_TRUE(tween.IsActive());
     EXPECT_EQ(completions, 0);
@@ -106,7 +91,7 @@ TEST_F(TweenTest, EndsExactlyOnItsEndValueAndCompletesOnce) {
 }
 
 TEST_F(TweenTest, DelayHoldsTheValueThenHandsOverItsLeftover) {
-    Tween tween = Build(1.0f, 0.25f).SetDelay(0.25f);
+    Tween tween = Counted(1.0f, 0.25f).SetDelay(0.25f);
     Steps(5, 3.0f / 64.0f); // 15/64 s: still waiting
     EXPECT_EQ(writes, 0);
     Step(3.0f / 64.0f); // 18/64 s: 2/64 s into the tween
@@ -128,7 +113,7 @@ class TweenLoops : public TweenTest, public testing::WithParamInterface<LoopCase
 TEST_P(TweenLoops, HandEachPassTheLeftoverOfThePrevious) {
     const LoopCase& row = GetParam();
     int completions = 0;
-    Tween tween = Build(1.0f, 0.25f).SetLoops(3, row.type).OnComplete([&] { ++completions; });
+    Tween tween = Counted(1.0f, 0.25f).SetLoops(3, row.type).OnComplete([&] { ++completions; });
     Steps(6, 3.0f / 64.0f);
     EXPECT_EQ(value, row.afterFirstPass);
     Steps(9, 3.0f / 64.0f); // 45/64 s
@@ -149,14 +134,14 @@ INSTANTIATE_TEST_SUITE_P(Types, TweenLoops,
 
 TEST_F(TweenTest, YoyoWithAnEvenCountEndsAtTheStart) {
     value = 3.0f;
-    Tween tween = Build(1.0f, 0.25f).SetLoops(2, LoopType::Yoyo);
+    Tween tween = Counted(1.0f, 0.25f).SetLoops(2, LoopType::Yoyo);
     Steps(32, kFrame64);
     EXPECT_EQ(value, 3.0f);
     EXPECT_TRUE(tween.IsComplete());
 }
 
 TEST_F(TweenTest, InfiniteLoopsNeverComplete) {
-    Tween tween = Build(1.0f, 0.25f).SetLoops(-1, LoopType::Restart);
+    Tween tween = Counted(1.0f, 0.25f).SetLoops(-1, LoopType::Restart);
     Steps(192, kFrame64);
     EXPECT_TRUE(tween.IsActive());
     EXPECT_EQ(value, 0.0f); // 3 s is twelve whole passes: the thirteenth just began
@@ -169,7 +154,7 @@ TEST_F(TweenTest, InfiniteLoopsNeverComplete) {
 
 TEST_F(TweenTest, KillLeavesTheValueWhereItWas) {
     int completions = 0;
-    Tween tween = Build(1.0f, 1.0f).OnComplete([&] { ++completions; });
+    Tween tween = Counted(1.0f, 1.0f).OnComplete([&] { ++completions; });
     Steps(8, kFrame64);
     const float where = value;
     tween.Kill();
@@ -184,7 +169,7 @@ TEST_F(TweenTest, KillLeavesTheValueWhereItWas) {
 
 TEST_F(TweenTest, KillWithCompleteAndCompleteJumpToTheEndAndFireOnce) {
     int completions = 0;
-    Tween killed = Build(1.0f, 1.0f).OnComplete([&] { ++completions; });
+    Tween killed = Counted(1.0f, 1.0f).OnComplete([&] { ++completions; });
     float other = 0.0f;
     Tween completed = Tweens::To<float>([&] { return other; }, [&](const float& v) { other = v; }, 2.0f, 1.0f)
                           .OnComplete([&] { ++completions; });
@@ -201,7 +186,7 @@ TEST_F(TweenTest, KillWithCompleteAndCompleteJumpToTheEndAndFireOnce) {
 
 TEST_F(TweenTest, UnscaledTweenIgnoresTheTimeScale) {
     float unscaledValue = 0.0f;
-    Tween scaled = Build(1.0f, 1.0f);
+    Tween scaled = Counted(1.0f, 1.0f);
     Tween unscaled = Tweens::To<float>([&] { return unscaledValue; },
                                        [&](const float& v) { unscaledValue = v; }, 1.0f, 1.0f)
                          .SetEase(Ease::Linear)
@@ -214,7 +199,7 @@ TEST_F(TweenTest, UnscaledTweenIgnoresTheTimeScale) {
 
 TEST_F(TweenTest, HandSteppedTweenMovesOnlyThroughManualUpdate) {
     engine::LogCapture capture;
-    Tween manual = Build(1.0f, 1.0f).SetUpdate(UpdateType::Manual);
+    Tween manual = Counted(1.0f, 1.0f).SetUpdate(UpdateType::Manual);
     float other = 0.0f;
     Tween unscaledManual =
         Tweens::To<float>([&] { return other; }, [&](const float& v) { other = v; }, 1.0f, 1.0f)
@@ -230,14 +215,14 @@ TEST_F(TweenTest, HandSteppedTweenMovesOnlyThroughManualUpdate) {
     EXPECT_EQ(Tweens::Count(), 2u);
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
 
-    Tween engineStepped = Build(1.0f, 1.0f);
+    Tween engineStepped = Counted(1.0f, 1.0f);
     engineStepped.ManualUpdate(0.5f, 0.5f);
     EXPECT_EQ(capture.Count(engine::LogLevel::Error, "ManualUpdate"), 1u);
     EXPECT_EQ(value, 0.25f);
 }
 
 TEST_F(TweenTest, PausedTweenHoldsUntilPlayed) {
-    Tween tween = Build(1.0f, 1.0f);
+    Tween tween = Counted(1.0f, 1.0f);
     Step(kFrame64);
     tween.Pause();
     EXPECT_FALSE(tween.IsPlaying());
@@ -251,7 +236,7 @@ TEST_F(TweenTest, PausedTweenHoldsUntilPlayed) {
 
 TEST_F(TweenTest, AnExceptionInACallbackIsLoggedAndOtherTweensGoOn) {
     engine::LogCapture capture;
-    Tween failing = Build(1.0f, 0.0f).OnComplete([] { throw std::runtime_error("broken callback"); });
+    Tween failing = Counted(1.0f, 0.0f).OnComplete([] { throw std::runtime_error("broken callback"); });
     float other = 0.0f;
     Tween next = Tweens::To<float>([&] { return other; }, [&](const float& v) { other = v; }, 1.0f, 0.0f);
     Step(kFrame64);
@@ -260,12 +245,12 @@ TEST_F(TweenTest, AnExceptionInACallbackIsLoggedAndOtherTweensGoOn) {
 }
 
 TEST_F(TweenTest, FollowsTheEngineWhenItIsRecreated) {
-    Tween first = Build(1.0f, 1.0f);
+    Tween first = Counted(1.0f, 1.0f);
     Step(kFrame64);
     Shutdown();
     EXPECT_FALSE(first.IsActive()); // its world is gone
     engine_ = std::make_unique<engine::Engine>();
-    Tween second = Build(2.0f, 1.0f);
+    Tween second = Counted(2.0f, 1.0f);
     Step(0.25f);
     EXPECT_EQ(value, 1.0f / 64.0f + (2.0f - 1.0f / 64.0f) * 0.25f);
     EXPECT_EQ(Tweens::Count(), 1u);

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "CountedTweenFixture.h"
 #include "engine/core/Random.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
@@ -23,22 +23,7 @@ using engine::Tween;
 using engine::Vector3;
 namespace Tweens = engine::Tweens;
 
-class TweensTest : public enginetest::EngineFixture {
-protected:
-    // A float property whose writes are counted, tweened linearly to `end`.
-    Tween Counted(float end, float duration) {
-        return Tweens::To<float>([this] { return value; },
-                                 [this](const float& v) {
-                                     value = v;
-                                     ++writes;
-                                 },
-                                 end, duration)
-            .SetEase(Ease::Linear);
-    }
-
-    float value = 0.0f;
-    int writes = 0;
-};
+using TweensTest = enginetest::CountedTweenFixture;
 
 struct TransformCase {
     const char* name;
