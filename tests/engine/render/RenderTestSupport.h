@@ -1,16 +1,33 @@
 #pragma once
-// Shared helpers of the render tests: a small software renderer, solid textures and colour
-// comparisons with a tolerance for 8-bit rounding.
+// Shared helpers of the render tests: a small software renderer, solid textures, turned quads and
+// colour comparisons with a tolerance for 8-bit rounding.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "engine/math/Mathf.h"
 #include "engine/render/Image.h"
+#include "engine/render/Quad.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture.h"
 
 namespace rendertest {
+
+// A rectangle of half-extents `half` around `center`, turned counter-clockwise by `degrees`.
+inline engine::Quad Turned(engine::Vector2 center, engine::Vector2 half, float degrees) {
+    const float radians = degrees * engine::Mathf::Deg2Rad;
+    const float c = engine::Mathf::Cos(radians);
+    const float s = engine::Mathf::Sin(radians);
+    const engine::Vector2 local[4] = {
+        {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+    engine::Quad quad;
+    for (std::size_t i = 0; i < 4; ++i) {
+        quad.corners[i] = {center.x + local[i].x * c - local[i].y * s,
+                           center.y + local[i].x * s + local[i].y * c};
+    }
+    return quad;
+}
 
 inline std::unique_ptr<engine::SoftwareRenderer> MakeSoftware(int width, int height) {
     engine::SoftwareRendererOptions options;

@@ -25,19 +25,6 @@ using rendertest::Near;
 
 const Rect kWholeUv(0.0f, 0.0f, 1.0f, 1.0f);
 
-Quad RotatedSquare(Vector2 center, float half, float degrees) {
-    const float radians = degrees * engine::Mathf::Deg2Rad;
-    const float c = engine::Mathf::Cos(radians);
-    const float s = engine::Mathf::Sin(radians);
-    Quad quad;
-    const Vector2 local[4] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
-    for (int i = 0; i < 4; ++i) {
-        quad.corners[i] = {center.x + local[i].x * c - local[i].y * s,
-                           center.y + local[i].x * s + local[i].y * c};
-    }
-    return quad;
-}
-
 class SoftwareRendererTest : public testing::Test {
 protected:
     std::unique_ptr<engine::SoftwareRenderer> renderer = rendertest::MakeSoftware(200, 200);
@@ -47,7 +34,7 @@ TEST_F(SoftwareRendererTest, RotatedTintedQuadBlendsOverTheClearColour) {
     auto white = rendertest::SolidTexture(8, 8, {255, 255, 255, 255});
     renderer->BeginFrame();
     renderer->Clear(Color(0.0f, 0.0f, 1.0f));
-    renderer->DrawQuad(RotatedSquare({100.0f, 100.0f}, 30.0f, 45.0f), white.get(), kWholeUv,
+    renderer->DrawQuad(rendertest::Turned({100.0f, 100.0f}, {30.0f, 30.0f}, 45.0f), white.get(), kWholeUv,
                        Color(1.0f, 0.5f, 0.0f, 0.5f));
     renderer->Present();
 

@@ -14,21 +14,9 @@ using engine::Rect;
 using engine::Rgba8;
 using engine::Vector2;
 using rendertest::Near;
+using rendertest::Turned;
 
 const Rect kWholeUv(0.0f, 0.0f, 1.0f, 1.0f);
-
-Quad Turned(Vector2 center, Vector2 half, float degrees) {
-    const float radians = degrees * engine::Mathf::Deg2Rad;
-    const float c = engine::Mathf::Cos(radians);
-    const float s = engine::Mathf::Sin(radians);
-    const Vector2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
-    Quad quad;
-    for (std::size_t i = 0; i < 4; ++i) {
-        quad.corners[i] = {center.x + local[i].x * c - local[i].y * s,
-                           center.y + local[i].x * s + local[i].y * c};
-    }
-    return quad;
-}
 
 // A texture with a soft edge and a hole: opaque, translucent and transparent texels in every row.
 std::shared_ptr<engine::Texture> Patterned() {
