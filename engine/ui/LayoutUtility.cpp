@@ -10,19 +10,8 @@ namespace engine::ui {
 namespace {
 enum class Kind { Min, Preferred, Flexible };
 
-float Override(const LayoutElement& element, Kind kind, int axis) {
-    switch (kind) {
-    case Kind::Min:
-        return axis == 0 ? element.MinWidth() : element.MinHeight();
-    case Kind::Preferred:
-        return axis == 0 ? element.PreferredWidth() : element.PreferredHeight();
-    case Kind::Flexible:
-        break;
-    }
-    return axis == 0 ? element.FlexibleWidth() : element.FlexibleHeight();
-}
-
-float Read(const ILayoutElement& element, Kind kind, int axis) {
+// One size of a LayoutElement's overrides or of an ILayoutElement: both name them alike.
+template <class Element> float Read(const Element& element, Kind kind, int axis) {
     switch (kind) {
     case Kind::Min:
         return axis == 0 ? element.MinWidth() : element.MinHeight();
@@ -37,8 +26,8 @@ float Read(const ILayoutElement& element, Kind kind, int axis) {
 float Get(const RectTransform& rect, Kind kind, int axis) {
     const SceneObject& object = rect.GetSceneObject();
     for (LayoutElement* element : object.GetComponents<LayoutElement>()) {
-        if (element->Enabled() && Override(*element, kind, axis) >= 0.0f) {
-            return Override(*element, kind, axis);
+        if (element->Enabled() && Read(*element, kind, axis) >= 0.0f) {
+            return Read(*element, kind, axis);
         }
     }
     float value = 0.0f;
