@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -38,6 +40,21 @@ bool EnsureInit(FontTable& table) {
     }
     table.initialised = true;
     return true;
+}
+
+// Sizes already measured, by text and the style fields that shape it. Layout asks for the same
+// text's size on every pass, and measuring renders it, so a long wrapped text would otherwise be
+// rendered each frame. Bounded: cleared when full, since the working set of a screen is small.
+struct MeasureCache {
+    using Key = std::tuple<std::string, int, int, int, int>; // text, face, size, wrap width, align
+    static constexpr std::size_t Capacity = 1024;
+    std::mutex mutex;
+    std::map<Key, Vector2> sizes;
+};
+
+MeasureCache& Measured() {
+    static MeasureCache* cache = new MeasureCache();
+    return *cache;
 }
 
 int WrapAlign(TextAlign align) {
@@ -91,14 +108,27 @@ Vector2 Fonts::Measure(std::string_view text, const TextStyle& style) {
     if (text.empty()) {
         return {};
     }
-    // Measuring by rendering keeps wrapped and multi-line text exact; the cost is paid at layout,
-    // which is rare next to drawing.
+    MeasureCache& cache = Measured();
+    MeasureCache::Key key(std::string(text), static_cast<int>(style.face), style.size, style.wrapWidth,
+                          static_cast<int>(style.align));
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto found = cache.sizes.find(key); found != cache.sizes.end()) {
+            return found->second;
+        }
+    }
+    // Measuring by rendering keeps wrapped and multi-line text exact; the cache pays it once.
     SDL_Surface* surface = RenderMask(text, style, 0);
     if (!surface) {
-        return {};
+        return {}; // not cached: a font that failed to open is reported once and stays failed
     }
     const Vector2 size(static_cast<float>(surface->w), static_cast<float>(surface->h));
     SDL_FreeSurface(surface);
+    std::lock_guard lock(cache.mutex);
+    if (cache.sizes.size() >= MeasureCache::Capacity) {
+        cache.sizes.clear();
+    }
+    cache.sizes.emplace(std::move(key), size);
     return size;
 }
 

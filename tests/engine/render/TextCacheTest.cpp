@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/render/Fonts.h"
 #include "engine/render/RenderTestSupport.h"
 
@@ -102,6 +104,27 @@ TEST(Fonts, MeasureGrowsWithTextAndWrapsToWidth) {
     const engine::Vector2 wrapped = engine::Fonts::Measure("one two three four five", style);
     EXPECT_LE(wrapped.x, 120.0f);
     EXPECT_GE(wrapped.y, 2.0f * static_cast<float>(engine::Fonts::LineHeight(style.face, style.size)) - 1.0f);
+}
+
+// Measured sizes are kept; a repeat with another size, face or wrap width must not answer the kept one.
+TEST(Fonts, RepeatedMeasuresKeyOnEveryShapingField) {
+    TextStyle style;
+    style.size = 24;
+    const std::string text = "one two three four five six";
+    const engine::Vector2 first = engine::Fonts::Measure(text, style);
+    EXPECT_EQ(engine::Fonts::Measure(text, style), first);
+    TextStyle larger = style;
+    larger.size = 36;
+    EXPECT_GT(engine::Fonts::Measure(text, larger).y, first.y);
+    TextStyle bold = style;
+    bold.face = engine::FontFace::Bold;
+    EXPECT_GT(engine::Fonts::Measure(text, bold).x, first.x);
+    TextStyle wrapped = style;
+    wrapped.wrapWidth = 100;
+    const engine::Vector2 narrow = engine::Fonts::Measure(text, wrapped);
+    EXPECT_LE(narrow.x, 100.0f);
+    EXPECT_GT(narrow.y, first.y);
+    EXPECT_EQ(engine::Fonts::Measure(text, style), first);
 }
 
 } // namespace
