@@ -13,6 +13,11 @@ std::optional<Rect>& Override() {
     return area;
 }
 
+std::optional<Vector2>& ReportedResolution() {
+    static std::optional<Vector2> resolution;
+    return resolution;
+}
+
 TestResetEntry resetEntry{"engine::ui::SafeAreaProvider", [] { SafeAreaProvider::Reset(); }};
 } // namespace
 
@@ -33,8 +38,21 @@ void SafeAreaProvider::ClearSafeArea() {
     Override().reset();
 }
 
+Vector2 SafeAreaProvider::DisplayResolution() {
+    return ReportedResolution().value_or(Screen::Size());
+}
+
+void SafeAreaProvider::SetDisplayResolution(Vector2 resolution) {
+    ReportedResolution() = resolution;
+}
+
+void SafeAreaProvider::ClearDisplayResolution() {
+    ReportedResolution().reset();
+}
+
 void SafeAreaProvider::Reset() {
     Override().reset();
+    ReportedResolution().reset();
 }
 
 } // namespace engine::ui
