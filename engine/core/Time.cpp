@@ -14,6 +14,7 @@ struct TimeState {
     float timeScale = 1.0f;
     float pendingScale = 1.0f;
     float fixedDeltaTime = 0.02f;
+    std::uint64_t timeScaleWrites = 0;
     std::int64_t frameCount = 0;
     double scaledSinceStart = 0.0;
     std::int64_t unscaledNanoseconds = 0;
@@ -23,17 +24,46 @@ TimeState state;
 TestResetEntry resetEntry{"engine::Time", [] { state = TimeState{}; }};
 } // namespace
 
-float Time::DeltaTime() { return state.deltaTime; }
-float Time::UnscaledDeltaTime() { return state.unscaledDeltaTime; }
-float Time::TimeScale() { return state.pendingScale; }
-void Time::SetTimeScale(float scale) { state.pendingScale = scale > 0.0f ? scale : 0.0f; }
-float Time::FixedDeltaTime() { return state.fixedDeltaTime; }
-std::int64_t Time::FrameCount() { return state.frameCount; }
-float Time::TimeSinceStart() { return static_cast<float>(state.scaledSinceStart); }
-double Time::TimeSinceStartAsDouble() { return state.scaledSinceStart; }
-float Time::UnscaledTimeSinceStart() { return static_cast<float>(state.unscaledNanoseconds / 1e9); }
-float Time::RealtimeSinceStartup() { return UnscaledTimeSinceStart(); }
-bool Time::InFixedStep() { return state.inFixedStep; }
+float Time::DeltaTime() {
+    return state.deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    return state.unscaledDeltaTime;
+}
+float Time::TimeScale() {
+    return state.pendingScale;
+}
+void Time::SetTimeScale(float scale) {
+    state.pendingScale = scale > 0.0f ? scale : 0.0f;
+    ++state.timeScaleWrites;
+}
+std::uint64_t Time::TimeScaleWriteCount() {
+    return state.timeScaleWrites;
+}
+float Time::FixedDeltaTime() {
+    return state.fixedDeltaTime;
+}
+float Time::FixedUnscaledDeltaTime() {
+    return state.timeScale > 0.0f ? state.fixedDeltaTime / state.timeScale : state.fixedDeltaTime;
+}
+std::int64_t Time::FrameCount() {
+    return state.frameCount;
+}
+float Time::TimeSinceStart() {
+    return static_cast<float>(state.scaledSinceStart);
+}
+double Time::TimeSinceStartAsDouble() {
+    return state.scaledSinceStart;
+}
+float Time::UnscaledTimeSinceStart() {
+    return static_cast<float>(state.unscaledNanoseconds / 1e9);
+}
+float Time::RealtimeSinceStartup() {
+    return UnscaledTimeSinceStart();
+}
+bool Time::InFixedStep() {
+    return state.inFixedStep;
+}
 
 void Time::BeginFrame(float unscaledDelta) {
     state.timeScale = state.pendingScale;
@@ -42,7 +72,8 @@ void Time::BeginFrame(float unscaledDelta) {
     state.frameScaledDelta = state.deltaTime;
     ++state.frameCount;
     state.scaledSinceStart += state.deltaTime;
-    state.unscaledNanoseconds += static_cast<std::int64_t>(std::llround(static_cast<double>(unscaledDelta) * 1e9));
+    state.unscaledNanoseconds +=
+        static_cast<std::int64_t>(std::llround(static_cast<double>(unscaledDelta) * 1e9));
 }
 
 void Time::BeginFixedStep(float step) {
@@ -55,8 +86,12 @@ void Time::EndFixedStep() {
     state.deltaTime = state.frameScaledDelta;
 }
 
-void Time::SetFixedDeltaTime(float step) { state.fixedDeltaTime = step; }
+void Time::SetFixedDeltaTime(float step) {
+    state.fixedDeltaTime = step;
+}
 
-void Time::Reset() { state = TimeState{}; }
+void Time::Reset() {
+    state = TimeState{};
+}
 
 } // namespace engine

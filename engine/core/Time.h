@@ -13,9 +13,15 @@ public:
     static float UnscaledDeltaTime(); // the frame's delta as given to Step
     static float TimeScale();
     static void SetTimeScale(float scale); // negative values are clamped to 0
+    // How many SetTimeScale calls there have been since the engine started, equal values included
+    // (so a test can tell who writes the scale, and how often).
+    static std::uint64_t TimeScaleWriteCount();
     static float FixedDeltaTime();
-    static std::int64_t FrameCount();      // 0 before the first frame; the current frame's number
-    static float TimeSinceStart();         // scaled time at the start of this frame
+    // The unscaled time one fixed step stands for at this frame's scale (the step itself at scale 0,
+    // where no fixed step runs).
+    static float FixedUnscaledDeltaTime();
+    static std::int64_t FrameCount(); // 0 before the first frame; the current frame's number
+    static float TimeSinceStart();    // scaled time at the start of this frame
     static double TimeSinceStartAsDouble();
     static float UnscaledTimeSinceStart();
     static float RealtimeSinceStartup();
