@@ -40,6 +40,7 @@ struct State {
     std::map<std::string, std::string, std::less<>> guids;
     std::map<std::string, Assets::Loader, std::less<>> loaders;
     int latency = 1;
+    bool catalogLoaded = false;
 };
 
 nlohmann::json ParseOrThrow(const std::string& text) {
@@ -246,7 +247,23 @@ bool Assets::LoadCatalog() {
         }
         RegisterEntry(std::move(entry));
     }
+    state.catalogLoaded = true;
     return true;
+}
+
+bool Assets::IsCatalogLoaded() {
+    return GetState().catalogLoaded;
+}
+
+Task<void> Assets::InitializeAsync(CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    if (!IsCatalogLoaded() && !LoadCatalog()) {
+        throw AssetLoadError("catalog.json",
+                             "the asset catalogue under " + Root().string() + " could not be read");
+    }
+    for (int frame = LatencyFrames(); frame > 0; --frame) {
+        co_await NextFrame(token);
+    }
 }
 
 bool Assets::AddFile(std::string address, std::string type, std::filesystem::path file, std::string guid) {
@@ -391,6 +408,27 @@ bool Assets::IsLoaded(std::string_view address) {
     const State& state = GetState();
     auto it = state.records.find(address);
     return it != state.records.end() && it->second.loaded != nullptr;
+}
+
+int Assets::UnloadUnusedAssets() {
+    // Destroyed after the walk: an asset's destructor may release or load others.
+    std::vector<std::shared_ptr<Asset>> unused;
+    for (auto& [address, record] : GetState().records) {
+        // use_count is exact here: assets are handed out and dropped on the main thread only.
+        if (record.loaded && record.loaded.use_count() == 1) {
+            unused.push_back(std::move(record.loaded));
+        }
+    }
+    return static_cast<int>(unused.size());
+}
+
+Task<int> Assets::UnloadUnusedAssetsAsync(CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    const int unloaded = UnloadUnusedAssets();
+    for (int frame = LatencyFrames(); frame > 0; --frame) {
+        co_await NextFrame(token);
+    }
+    co_return unloaded;
 }
 
 void Assets::SetLatencyFrames(int frames) {

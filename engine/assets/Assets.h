@@ -54,6 +54,12 @@ public:
     // A missing or malformed file logs one line naming it and answers false; a bad entry (a
     // missing member, a taken address or GUID) is logged and skipped.
     static bool LoadCatalog();
+    // Readies loading by address for the frame loop: reads the catalogue unless a read succeeded
+    // already, then completes LatencyFrames() frames later at the update walk (inside the call
+    // with latency 0). Faults with AssetLoadError when the catalogue cannot be read (logged like
+    // LoadCatalog), OperationCanceled when `token` fires first.
+    static Task<void> InitializeAsync(CancellationToken token = {});
+    static bool IsCatalogLoaded();
     // One data entry, checked like a catalogue entry (false with one log line when refused).
     static bool AddFile(std::string address, std::string type, std::filesystem::path file,
                         std::string guid = {});
@@ -89,6 +95,15 @@ public:
     static bool Release(const Asset& asset);
     static int HandleCount(std::string_view address);
     static bool IsLoaded(std::string_view address);
+
+    // Forgets every loaded asset that only the catalogue still holds: its loaders kept handles but
+    // dropped their copies (destroyed with a scene, say). The next load makes it anew; the handles
+    // stay counted, so a late Release still balances. Answers how many were forgotten.
+    static int UnloadUnusedAssets();
+    // The same as an operation of the frame loop: unloads inside the call, completes
+    // LatencyFrames() frames later at the update walk (inside the call with latency 0) with the
+    // count, or with OperationCanceled when `token` fires first.
+    static Task<int> UnloadUnusedAssetsAsync(CancellationToken token = {});
 
     // Frames a LoadAsync (and a scene load) waits before it completes; default 1.
     static void SetLatencyFrames(int frames);

@@ -172,6 +172,49 @@ TEST_F(AssetsTest, ReleaseOfAStaleInstanceIsRefused) {
     EXPECT_EQ(Assets::HandleCount("text/hello"), 1);
 }
 
+// Holders that went away without a Release (a destroyed scene's views) leave assets that only
+// the catalogue holds: those go, what someone still holds stays the same instance.
+TEST_F(AssetsTest, UnloadUnusedAssetsForgetsWhatOnlyTheCatalogueHolds) {
+    std::weak_ptr<TextAsset> dropped = LoadNow<TextAsset>("text/hello");
+    std::shared_ptr<JsonAsset> kept = LoadNow<JsonAsset>("data/config");
+    ASSERT_FALSE(dropped.expired());
+
+    EXPECT_EQ(Assets::UnloadUnusedAssets(), 1);
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_FALSE(Assets::IsLoaded("text/hello"));
+    EXPECT_TRUE(Assets::IsLoaded("data/config"));
+    EXPECT_EQ(LoadNow<JsonAsset>("data/config"), kept);
+    EXPECT_EQ(Assets::UnloadUnusedAssets(), 0) << "nothing left that nobody holds";
+
+    // The handles stay counted: a late Release balances quietly and a new load makes a new one.
+    LogCapture capture;
+    EXPECT_EQ(Assets::HandleCount("text/hello"), 1);
+    auto again = LoadNow<TextAsset>("text/hello");
+    EXPECT_EQ(again->Text(), "hello");
+    EXPECT_EQ(Assets::HandleCount("text/hello"), 2);
+    EXPECT_TRUE(Assets::Release("text/hello"));
+    EXPECT_TRUE(Assets::Release(*again));
+    EXPECT_EQ(Assets::HandleCount("text/hello"), 0);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(AssetsTest, UnloadUnusedAssetsAsyncUnloadsAtOnceAndCompletesAfterTheLatency) {
+    std::weak_ptr<TextAsset> dropped = LoadNow<TextAsset>("text/hello");
+    auto unload = Assets::UnloadUnusedAssetsAsync();
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_FALSE(unload.IsDone());
+    Step();
+    ASSERT_TRUE(unload.IsDone());
+    EXPECT_EQ(unload.Result(), 1);
+
+    engine::CancellationTokenSource source;
+    auto cancelled = Assets::UnloadUnusedAssetsAsync(source.Token());
+    source.Cancel();
+    Step();
+    EXPECT_TRUE(cancelled.IsFaulted());
+    EXPECT_THROW(cancelled.Result(), engine::OperationCanceled);
+}
+
 TEST_F(AssetsTest, WaitForCompletionLoadsWithoutAFrameAndLogsOneLineOnFailure) {
     auto loaded = Assets::WaitForCompletion<TextAsset>("text/hello");
     ASSERT_TRUE(loaded.Ok());
@@ -303,6 +346,38 @@ TEST(AssetsCatalog, ReloadingReplacesCatalogueEntriesAndKeepsCodeAssets) {
     folder.Write("catalog.json", R"({"assets": [{"address": "two", "type": "text", "file": "a.txt"}]})");
     ASSERT_TRUE(Assets::LoadCatalog());
     EXPECT_EQ(Assets::Addresses(), (std::vector<std::string>{"code", "two"}));
+}
+
+} // namespace
+
+namespace {
+
+// Initialising reads the catalogue only when no read has succeeded: entries added since stay.
+TEST(AssetsCatalog, InitializeReadsTheCatalogueOnceAndFaultsWhenItCannot) {
+    Assets::SetLatencyFrames(0);
+    enginetest::TempFolder folder;
+    Assets::SetRoot(folder.Path());
+    {
+        LogCapture capture;
+        auto missing = Assets::InitializeAsync();
+        ASSERT_TRUE(missing.IsFaulted());
+        EXPECT_THROW(missing.Result(), engine::AssetLoadError);
+        EXPECT_FALSE(Assets::IsCatalogLoaded());
+        EXPECT_EQ(capture.Count(LogLevel::Error, "catalog.json"), 1u);
+    }
+
+    folder.Write("catalog.json", R"({"assets": [{"address": "text/a", "type": "text", "file": "a.txt"}]})");
+    auto first = Assets::InitializeAsync();
+    ASSERT_TRUE(first.IsDone());
+    EXPECT_FALSE(first.IsFaulted());
+    EXPECT_TRUE(Assets::IsCatalogLoaded());
+    EXPECT_TRUE(Assets::Contains("text/a"));
+
+    folder.Write("catalog.json", R"({"assets": [{"address": "text/b", "type": "text", "file": "b.txt"}]})");
+    auto second = Assets::InitializeAsync();
+    EXPECT_TRUE(second.IsDone() && !second.IsFaulted());
+    EXPECT_TRUE(Assets::Contains("text/a"));
+    EXPECT_FALSE(Assets::Contains("text/b")) << "the catalogue was read a second time";
 }
 
 } // namespace
