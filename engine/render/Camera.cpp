@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/render/CameraOverlay.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -48,11 +49,45 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
+Camera::Camera() = default;
+Camera::~Camera() = default;
+
 std::vector<Camera*> Camera::AllActive() {
     std::vector<Camera*> cameras = CamerasInHierarchyOrder();
+    std::erase_if(cameras, [](const Camera* camera) { return camera->overlayOrder_.has_value(); });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     return cameras;
+}
+
+void Camera::SetOverlaySortingOrder(std::optional<int> order) {
+    if (order == overlayOrder_) {
+        return;
+    }
+    overlayOrder_ = order;
+    overlay_.reset();
+    UpdateOverlay();
+}
+
+void Camera::OnEnable() {
+    UpdateOverlay();
+}
+
+void Camera::OnDisable() {
+    overlay_.reset();
+}
+
+// The layer exists only while the camera is drawn as an overlay, so a disabled or ordinary camera
+// costs the render pass nothing.
+void Camera::UpdateOverlay() {
+    if (!overlayOrder_ || !IsActiveAndEnabled()) {
+        overlay_.reset();
+        return;
+    }
+    if (!overlay_) {
+        overlay_ = std::make_unique<CameraOverlay>(*this);
+    }
+    overlay_->Attach();
 }
 
 Rect Camera::PixelRect() const {

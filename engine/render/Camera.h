@@ -10,6 +10,7 @@
 // Screen points are canvas pixels from the bottom-left, y-up; their z is the distance in front of
 // the camera along its forward. Owned by its object like any component.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,15 +24,21 @@ namespace engine {
 
 enum class CameraClearFlags { SolidColor, Nothing };
 
+class CameraOverlay;
+
 class Camera : public Component {
 public:
     static constexpr const char* kMainCameraTag = "MainCamera";
+
+    Camera();
+    ~Camera() override;
 
     // The first active, enabled camera in load and hierarchy order; null when there is none.
     static Camera* FirstActive();
     // The first active, enabled camera whose object is tagged "MainCamera"; null otherwise.
     static Camera* Main();
-    // Every active, enabled camera in drawing order (Depth, then load and hierarchy order).
+    // Every active, enabled camera of the camera pass in drawing order (Depth, then load and
+    // hierarchy order); overlay cameras are not among them.
     static std::vector<Camera*> AllActive();
 
     bool Orthographic() const { return orthographic_; }
@@ -54,6 +61,13 @@ public:
     // Bit n set: objects on layer n are drawn.
     std::uint32_t CullingMask() const { return cullingMask_; }
     void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
+
+    // A camera that must cover the UI (a splash screen) draws above the canvases instead of before
+    // them: it leaves the camera pass and draws its clear and the world renderables it sees as a
+    // render layer at this sorting order, with the RenderSystem current when it is enabled (or
+    // when the order is set). Empty, the default: an ordinary camera.
+    std::optional<int> OverlaySortingOrder() const { return overlayOrder_; }
+    void SetOverlaySortingOrder(std::optional<int> order);
 
     // 0..1 of the screen, from the bottom-left; PixelRect is it in screen pixels.
     Rect ViewportRect() const { return viewport_; }
@@ -82,7 +96,13 @@ public:
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void UpdateOverlay();
+
     bool orthographic_ = true;
     float orthographicSize_ = 5.0f;
     float fieldOfView_ = 60.0f;
@@ -94,6 +114,8 @@ private:
     std::uint32_t cullingMask_ = 0xFFFFFFFFu;
     Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
     std::optional<Matrix4x4> projectionOverride_;
+    std::optional<int> overlayOrder_;
+    std::unique_ptr<CameraOverlay> overlay_; // while an overlay camera is enabled
 };
 
 } // namespace engine
