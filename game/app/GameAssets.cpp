@@ -1,13 +1,19 @@
 #include "game/app/GameAssets.h"
 
+#include "game/app/ApplicationManagerTemplate.h"
+#include "game/battle/flow/PlaceholderBattleScope.h"
 #include "game/master/MasterTableAsset.h"
 #include "game/save/SaveDataManager.h"
+#include "game/sound/SoundAssets.h"
 
 namespace Orrin::Game {
 
 void RegisterGameAssets() {
     MasterTableAsset::RegisterLoader();
+    RegisterSoundAssets();
+    ApplicationManagerTemplate::Register();
     SaveDataManager::RegisterInRootScope();
+    Quillon::Battle::PlaceholderBattleScope::RegisterScene();
 }
 
 } // namespace Orrin::Game

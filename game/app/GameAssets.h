@@ -1,7 +1,8 @@
 #pragma once
-// What the game adds at start-up: the loader of its master tables ("master-table" entries) and
-// its application-wide registrations (the save data manager). Call once before the catalogue is
-// read and the root scope is built; again after a test reset.
+// What the game adds at start-up: the loader of its master tables ("master-table" entries), the
+// manager templates the project's manager list names (the sound manager, the application root)
+// and its application-wide registrations (the save data manager). Call once before the catalogue
+// is read and the root scope is built; again after a test reset.
 namespace Orrin::Game {
 
 void RegisterGameAssets();

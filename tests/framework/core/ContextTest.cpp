@@ -117,8 +117,30 @@ protected:
     Fw::Context& CreateContext() { return engine::SceneObject::Create("System").AddComponent<Fw::Context>(); }
 
     // The system scene as the game builds it: the placeholder camera first, then the context's root.
+    // The shipped list ends with the game's managers, whose templates the game registers: here each
+    // is a stand-in filed under no type, so only the framework's managers are looked up.
+    void StandInForTheGamesManagers() {
+        const Fw::ProjectSettings* settings = Fw::ProjectSettings::Instance();
+        ASSERT_NE(settings, nullptr);
+        int index = 0;
+        for (const auto& entry : settings->managerSettings.managers()) {
+            const std::string guid = entry->AssetGUID();
+            if (engine::Assets::AddressOfGuid(guid)) {
+                continue;
+            }
+            const std::string label = "game manager " + std::to_string(index++);
+            engine::Assets::RegisterTemplate("test/" + label, guid,
+                                             [label](engine::TemplateContext& context) -> engine::SceneObject& {
+                                                 engine::SceneObject& root = context.CreateRoot(label);
+                                                 root.AddComponent<ThirdProbe>().config.label = label;
+                                                 return root;
+                                             });
+        }
+    }
+
     Fw::Context* BootShippedSystemScene() {
         EXPECT_TRUE(engine::Assets::LoadCatalog());
+        StandInForTheGamesManagers();
         engine::SceneRegistry::Register("System", [](engine::Scene&) {
             auto& camera = engine::SceneObject::Create("Main Camera");
             camera.AddComponent<engine::Camera>();
@@ -150,8 +172,9 @@ TEST_F(ContextTest, ShippedSystemSceneRestoresTheStoreAndPublishesItsManagersInL
     EXPECT_EQ(context->AudioManager()->MasterVolume(), 1.0f); // clamped by the setter
 
     engine::SceneObject& root = context->GetSceneObject();
-    // The shipped list: the scene and audio managers first, then the analytics managers.
-    ASSERT_EQ(root.ChildCount(), 8u);
+    // The shipped list: the scene and audio managers first, then the analytics managers, then the
+    // game's two.
+    ASSERT_EQ(root.ChildCount(), 10u);
     EXPECT_EQ(root.Child(0).Name(), "SceneManager");
     EXPECT_EQ(root.Child(1).Name(), "SimpleAudioManager");
     EXPECT_EQ(context->SceneManager(), root.Child(0).GetComponent<Fw::SceneManager>());

@@ -91,7 +91,11 @@ TEST_F(ProjectSettingsTest, ShippedFileHoldsEveryFieldInOrderWithEmptyServiceKey
 
     EXPECT_EQ(settings->currentSerializeVersion, Fw::ProjectSettings::SerializeVersion);
     EXPECT_EQ(settings->androidAppVersion, QUILLON_VERSION);
-    EXPECT_EQ(Guids(settings->managerSettings),
+    // The framework's managers come first; the game's two follow, registered by the game.
+    std::vector<std::string> guids = Guids(settings->managerSettings);
+    ASSERT_EQ(guids.size(), 10u);
+    guids.resize(8);
+    EXPECT_EQ(guids,
               (std::vector<std::string>{std::string(Fw::FrameworkAssets::kSceneManagerGuid),
                                         std::string(Fw::FrameworkAssets::kSimpleAudioManagerGuid),
                                         std::string(Fw::FrameworkAssets::kFirebaseAppGuid),
@@ -100,8 +104,8 @@ TEST_F(ProjectSettingsTest, ShippedFileHoldsEveryFieldInOrderWithEmptyServiceKey
                                         std::string(Fw::FrameworkAssets::kMediationManagerGuid),
                                         std::string(Fw::FrameworkAssets::kRemoteConfigGuid),
                                         std::string(Fw::FrameworkAssets::kGameAnalyticsRemoteConfigGuid)}));
-    for (const auto& entry : settings->managerSettings.managers()) {
-        EXPECT_TRUE(engine::Assets::AddressOfGuid(entry->AssetGUID()).has_value()) << entry->AssetGUID();
+    for (const std::string& guid : guids) {
+        EXPECT_TRUE(engine::Assets::AddressOfGuid(guid).has_value()) << guid;
     }
     for (const std::string* key :
          {&settings->adjustAppToken, &settings->appsFlyerSdkKey, &settings->maxSdkKey, &settings->appId,

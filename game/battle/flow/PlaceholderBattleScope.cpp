@@ -1,0 +1,60 @@
+#include "game/battle/flow/PlaceholderBattleScope.h"
+
+#include <string>
+
+#include "engine/core/Assert.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/battle/flow/PlaceholderBattleEntryPoint.h"
+#include "game/save/SaveDataManager.h"
+
+namespace Orrin::Game::Quillon::Battle {
+
+namespace {
+
+void BuildScene(engine::Scene&) {
+    auto& cameraObject = engine::SceneObject::Create("Main Camera");
+    cameraObject.SetTag(engine::Camera::kMainCameraTag);
+    cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(5.0f);
+    camera.SetBackgroundColor(engine::Color(0.10f, 0.22f, 0.16f, 1.0f));
+
+    auto& canvasObject = engine::SceneObject::CreateUI("Canvas");
+    canvasObject.AddComponent<engine::ui::Canvas>();
+    auto& titleObject = engine::SceneObject::CreateUI("BattleTitle", &canvasObject);
+    auto& rect = *titleObject.GetRectTransform();
+    rect.SetAnchorMin({0.0f, 0.5f});
+    rect.SetAnchorMax({1.0f, 0.5f});
+    rect.SetSizeDelta({0.0f, 160.0f});
+    auto& title = titleObject.AddComponent<engine::ui::Text>();
+    title.SetFontSize(64);
+    title.SetBold(true);
+    title.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+    title.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+
+    auto& scopeObject = engine::SceneObject::Create("BattleLifetimeScope");
+    auto& scope = scopeObject.AddComponent<PlaceholderBattleScope>();
+    scope.SetTitle(title);
+    scope.Build();
+}
+
+} // namespace
+
+void PlaceholderBattleScope::RegisterScene() {
+    engine::SceneRegistry::Register(std::string(SceneName), &BuildScene);
+}
+
+void PlaceholderBattleScope::Configure(engine::di::ContainerBuilder& builder) {
+    ENGINE_ASSERT(title_ != nullptr, "the battle scope is built before its title is set");
+    builder.RegisterInstance(*title_);
+    builder.RegisterEntryPoint<PlaceholderBattleEntryPoint>();
+}
+
+} // namespace Orrin::Game::Quillon::Battle
