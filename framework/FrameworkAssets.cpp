@@ -19,6 +19,7 @@
 #include "framework/audio/SimpleAudioManager.h"
 #include "framework/core/ProjectSettings.h"
 #include "framework/scenes/SceneManager.h"
+#include "framework/scenes/SplashScenes.h"
 
 namespace KestrelFramework::Fw {
 
@@ -102,6 +103,7 @@ void FrameworkAssets::RegisterAssets() {
     engine::Assets::RegisterTemplate(std::string(kPerformanceMonitorAddress),
                                      std::string(kPerformanceMonitorGuid),
                                      ManagerTemplate<PerformanceMonitor>("PerformanceMonitor"));
+    SplashScenes::Register();
 }
 
 } // namespace KestrelFramework::Fw

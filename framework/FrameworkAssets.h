@@ -1,8 +1,8 @@
 #pragma once
 // What the framework adds to the asset catalogue: the loader of the project settings file and the
 // manager templates the project settings list by GUID (each a scene object carrying its manager,
-// instantiated under the context). Call RegisterAssets() once before the catalogue is read; again
-// after a test reset.
+// instantiated under the context), and the start-up's splash scenes. Call RegisterAssets() once
+// before the catalogue is read; again after a test reset.
 #include <string_view>
 
 namespace KestrelFramework::Fw {

@@ -4,9 +4,9 @@
 #include "engine/assets/EngineSettings.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/di/RootScope.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/di/RootScope.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerInputModule.h"
 #include "engine/input/SdlEventPump.h"
@@ -33,6 +33,7 @@
 #include "framework/FrameworkAssets.h"
 #include "framework/core/Context.h"
 #include "framework/core/ProjectSettings.h"
+#include "framework/scenes/GameSystemScene.h"
 #include "game/app/GameAssets.h"
 
 namespace Orrin::Game {
@@ -51,7 +52,9 @@ std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& address) {
 }
 
 // What the system scene shows until content scenes arrive: a camera over a few of the game's
-// generated sprites, and a title, with the event system.
+// generated sprites, and a title, with the event system. The sprites and the title hang under the
+// camera's object, so they go with it when the scene manager turns the camera off: no content
+// scene's camera or canvases show them.
 void BuildPlaceholder() {
     auto& system = engine::SceneObject::Create("Placeholder");
     auto& events = engine::SceneObject::Create("EventSystem", &system);
@@ -76,12 +79,12 @@ void BuildPlaceholder() {
                    {"art/coin", 0.0f, 0.3f},
                    {"art/heart", -1.6f, 1.4f}};
     for (const auto& item : sprites) {
-        auto& object = engine::SceneObject::Create(item.address, &system);
+        auto& object = engine::SceneObject::Create(item.address, &cameraObject);
         object.GetTransform().SetPosition({item.x, item.y, 0.0f});
         object.AddComponent<engine::SpriteRenderer>().SetSprite(LoadSprite(item.address));
     }
 
-    auto& canvasObject = engine::SceneObject::CreateUI("Canvas", &system);
+    auto& canvasObject = engine::SceneObject::CreateUI("Canvas", &cameraObject);
     canvasObject.AddComponent<engine::ui::Canvas>();
     auto& title = engine::SceneObject::CreateUI("Title", &canvasObject);
     auto& rect = *title.GetRectTransform();
@@ -103,11 +106,14 @@ void BuildPlaceholder() {
 // The system scene stays loaded for the whole run. The placeholder comes first: its camera is the
 // one the scene manager keeps on while no content scene is loaded, and it looks for it when the
 // context creates it. The context wakes inside AddComponent, before anything of the scene starts,
-// and creates the managers under its own object.
+// and creates the managers under its own object. The scene flow sits next to it and, once the
+// analytics hub is ready, loads the splash and then the start-up scene.
 void BuildSystemScene(engine::Scene&) {
     BuildPlaceholder();
     auto& system = engine::SceneObject::Create("System");
     system.AddComponent<KestrelFramework::Fw::Context>();
+    auto& flow = system.AddComponent<KestrelFramework::Fw::GameSystemScene>();
+    flow.OnInitialize().AddListener([] { engine::Log::Info("start-up: the context is ready"); });
     system.AddComponent<SystemSceneMarker>();
 }
 

@@ -22,7 +22,7 @@ class SdlEventPump;
 namespace Orrin::Game {
 
 struct BootConfig {
-    std::filesystem::path assetsRoot;    // empty: the shipped assets folder
+    std::filesystem::path assetsRoot;   // empty: the shipped assets folder
     std::string systemScene = "System"; // loaded first; stays for the whole run
 };
 

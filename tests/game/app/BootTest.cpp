@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "../../engine/assets/TempFolder.h"
+#include "StartupFlowSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
@@ -16,6 +17,7 @@
 #include "framework/platform/PlatformServices.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/storage/LocalPrefs.h"
+#include "game/app/ApplicationManager.h"
 #include "game/app/Boot.h"
 
 namespace {
@@ -30,8 +32,10 @@ engine::RunOptions Headless(int frames) {
 }
 
 TEST(Boot, LoadsTheSystemSceneAndRunsItsFrames) {
+    // Without a splash or start-up scene the system scene stays the active one.
+    const startupflow::StartupAssets assets("", "");
     engine::LogCapture capture;
-    Orrin::Game::BootSession session(Headless(10));
+    Orrin::Game::BootSession session(Headless(10), assets.Config());
     ASSERT_TRUE(session.Ok());
     EXPECT_EQ(session.Run(), 0);
     EXPECT_TRUE(engine::SceneRegistry::IsLoaded("System"));
@@ -105,13 +109,24 @@ TEST(Boot, AMissingCatalogueStopsStartUpWithOneLineAndExitCodeOne) {
 namespace {
 
 TEST(Boot, HeadlessRunWritesTheLastFrameAsPng) {
-    auto options = Headless(30);
+    auto options = Headless(40);
     const auto path = std::filesystem::temp_directory_path() / "quillon-boot-test" / "last-frame.png";
     std::filesystem::remove(path);
     options.screenshotPath = path.string();
-    Orrin::Game::BootSession session(options);
+    // No splash and no start-up scene: the system scene's placeholder stays in view.
+    const startupflow::StartupAssets assets("", "");
+    Orrin::Game::BootSession session(options, assets.Config());
     ASSERT_TRUE(session.Ok());
+    // The application root covers the screen until a scene reveals it; no scene does here.
+    for (int i = 0; i < 3; ++i) {
+        session.GetEngine().Step(1.0f / 60.0f);
+    }
+    auto* root = Orrin::Game::ApplicationManager::Instance();
+    ASSERT_NE(root, nullptr);
+    root->SetLoadingScreen(false);
+    auto revealed = root->LoadedScene();
     EXPECT_EQ(session.Run(), 0);
+    EXPECT_TRUE(revealed.IsDone());
     ASSERT_TRUE(std::filesystem::exists(path));
     ASSERT_NE(session.GetRenderer(), nullptr);
     // The coin sits at the canvas centre, slightly above (probed left of its glyph); the corner shows the
