@@ -19,6 +19,7 @@
 #include "framework/audio/SimpleAudioManager.h"
 #include "framework/core/ProjectSettings.h"
 #include "framework/scenes/SceneManager.h"
+#include "framework/scenes/SettingsScreenAssets.h"
 #include "framework/scenes/SplashScenes.h"
 
 namespace KestrelFramework::Fw {
@@ -104,6 +105,7 @@ void FrameworkAssets::RegisterAssets() {
                                      std::string(kPerformanceMonitorGuid),
                                      ManagerTemplate<PerformanceMonitor>("PerformanceMonitor"));
     SplashScenes::Register();
+    SettingsScreenAssets::Register();
 }
 
 } // namespace KestrelFramework::Fw

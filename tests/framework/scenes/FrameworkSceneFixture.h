@@ -66,7 +66,6 @@ protected:
         engine::AudioSystem::RegisterAssetLoaders();
         ASSERT_TRUE(engine::Assets::LoadCatalog());
         Fw::FrameworkAssets::RegisterAssets();
-        Fw::SettingsScreenAssets::Register();
         auto settings = std::make_shared<Fw::ProjectSettings>();
         settings->applicationName = applicationName_;
         for (const std::string& guid : managers_) {

@@ -3,16 +3,19 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "../../app/StartupFlowSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TestReset.h"
 #include "engine/di/RootScope.h"
+#include "engine/input/PointerSimulator.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Text.h"
+#include "framework/scenes/SettingsScreenAssets.h"
 #include "game/app/ApplicationManager.h"
 #include "game/battle/flow/PlaceholderBattleEntryPoint.h"
 #include "game/battle/flow/PlaceholderBattleScope.h"
@@ -30,20 +33,25 @@ using Orrin::Game::Quillon::Battle::PlaceholderBattleScope;
 
 const std::string kBattle(PlaceholderBattleScope::SceneName);
 
-// The title label of the loaded battle scene, or null while none is loaded.
-engine::ui::Text* BattleTitle() {
+// The named object under the loaded battle scene's canvas, or null while none is loaded.
+engine::SceneObject* BattleCanvasChild(std::string_view name) {
     engine::Scene* scene = engine::Engine::Current().FindScene(kBattle);
     if (!scene) {
         return nullptr;
     }
     for (engine::SceneObject* root : scene->Roots()) {
         for (std::size_t i = 0; i < root->ChildCount(); ++i) {
-            if (root->Child(i).Name() == "BattleTitle") {
-                return root->Child(i).GetComponent<engine::ui::Text>();
+            if (root->Child(i).Name() == name) {
+                return &root->Child(i);
             }
         }
     }
     return nullptr;
+}
+
+engine::ui::Text* BattleTitle() {
+    engine::SceneObject* title = BattleCanvasChild("BattleTitle");
+    return title ? title->GetComponent<engine::ui::Text>() : nullptr;
 }
 
 bool Revealed() {
@@ -102,9 +110,34 @@ TEST(PlaceholderBattle, LoadingTheBattleAgainRevealsAFreshScene) {
 
     ApplicationManager::Instance()->SetProcessingMask(true);
     ApplicationManager::Instance()->LoadScene(kBattle).Forget();
-    ASSERT_TRUE(flow.StepUntil([&] { return BattleTitle() != nullptr && BattleTitle()->Serial() != firstTitle; }, 240));
+    ASSERT_TRUE(flow.StepUntil(
+        [&] { return BattleTitle() != nullptr && BattleTitle()->Serial() != firstTitle; }, 240));
     ASSERT_TRUE(flow.StepUntil(Revealed, 240));
     EXPECT_EQ(BattleTitle()->GetText(), "World 1 - Stage 1 - Wave 1");
+    EXPECT_TRUE(engine::SceneRegistry::IsLoaded(kBattle));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+}
+
+// The settings screen opens over the battle from its button, but only once the input mask is off.
+TEST(PlaceholderBattle, TheSettingsButtonOpensTheSettingsScreenOnceTheMaskIsLifted) {
+    startupflow::StartupAssets assets("", kBattle);
+    enginetest::TempFolder data;
+    engine::LogCapture capture;
+    BootSession session(startupflow::Options(data), assets.Config());
+    startupflow::FlowRecorder flow(session);
+    const std::string settings(KestrelFramework::Fw::SettingsScreenAssets::kSceneName);
+    engine::input::PointerSimulator pointer(session.GetEngine());
+
+    ASSERT_TRUE(
+        flow.StepUntil([] { return BattleCanvasChild(PlaceholderBattleScope::SettingsButtonName); }, 240));
+    // The scene is there a fade's length before it is revealed.
+    ASSERT_FALSE(Revealed());
+    EXPECT_TRUE(pointer.Tap(*BattleCanvasChild(PlaceholderBattleScope::SettingsButtonName)));
+    flow.Step(5);
+    EXPECT_FALSE(engine::SceneRegistry::IsLoaded(settings)) << "the mask takes the tap";
+    ASSERT_TRUE(flow.StepUntil(Revealed, 240));
+    EXPECT_TRUE(pointer.Tap(*BattleCanvasChild(PlaceholderBattleScope::SettingsButtonName)));
+    ASSERT_TRUE(flow.StepUntil([&] { return engine::SceneRegistry::IsLoaded(settings); }, 60));
     EXPECT_TRUE(engine::SceneRegistry::IsLoaded(kBattle));
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
 }
