@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/TestReset.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ Object::~Object() {
 }
 
 std::string Object::DebugName() const {
-    return typeid(*this).name();
+    return TypeName::Of(typeid(*this));
 }
 
 void ObjectDeleter::operator()(Object* object) const {

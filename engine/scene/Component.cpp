@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -21,9 +22,7 @@ Transform& Component::GetTransform() const {
 }
 
 std::string Component::DebugName() const {
-    std::string type = typeid(*this).name();
-    // Itanium names start with the length of the first identifier; keep them readable enough.
-    return type + " on " + (owner_ ? owner_->DebugName() : std::string("<no object>"));
+    return TypeName::Of(typeid(*this)) + " on " + (owner_ ? owner_->DebugName() : std::string("<no object>"));
 }
 
 void Component::SetEnabled(bool enabled) {
