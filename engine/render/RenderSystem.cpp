@@ -40,6 +40,48 @@ std::vector<Entry> CollectRenderables() {
     }
     return entries;
 }
+
+// The camera's clear, then the renderables it sees: sorting order, then farther first, then walk order.
+void DrawView(Camera& camera, Renderer& renderer, const std::vector<Entry>& renderables) {
+    const Rect pixels = camera.PixelRect();
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
+        renderer.FillRect(pixels, camera.BackgroundColor());
+    }
+    const WorldView view{camera.WorldToClipMatrix(), camera.WorldToCameraMatrix(), pixels};
+    struct Sorted {
+        Renderable* renderable;
+        int order;
+        float depth;
+        std::size_t walkIndex;
+    };
+    std::vector<Sorted> drawn;
+    for (const Entry& entry : renderables) {
+        if ((camera.CullingMask() >> entry.layer & 1u) != 0u) {
+            drawn.push_back({entry.renderable, entry.renderable->SortingOrder(),
+                             view.Depth(entry.renderable->SortPoint()), entry.walkIndex});
+        }
+    }
+    std::sort(drawn.begin(), drawn.end(), [](const Sorted& a, const Sorted& b) {
+        if (a.order != b.order) {
+            return a.order < b.order;
+        }
+        if (a.depth != b.depth) {
+            return a.depth > b.depth;
+        }
+        return a.walkIndex < b.walkIndex;
+    });
+    renderer.PushClipRect(pixels);
+    for (const Sorted& item : drawn) {
+        try {
+            item.renderable->Draw(renderer, view);
+        } catch (...) {
+            Log::Exception(std::current_exception(), "Draw", item.renderable);
+        }
+    }
+    while (renderer.ClipDepth() > 0) {
+        renderer.PopClipRect();
+    }
+}
 } // namespace
 
 RenderSystem::RenderSystem(Engine& engine, Renderer* renderer) : renderer_(renderer), previous_(current) {
@@ -79,6 +121,12 @@ Subscription RenderSystem::AddLayer(IRenderLayer& layer) {
     });
 }
 
+void RenderSystem::DrawCameraView(Camera& camera, Renderer& renderer) {
+    if (Engine::Exists()) {
+        DrawView(camera, renderer, CollectRenderables());
+    }
+}
+
 void RenderSystem::RenderFrame() {
     if (!renderer_ || renderer_->IsNull()) {
         FrameTimings::ReportGpuFrameTime(0.0);
@@ -93,44 +141,7 @@ void RenderSystem::RenderFrame() {
 
     const std::vector<Entry> renderables = CollectRenderables();
     for (Camera* camera : Camera::AllActive()) {
-        const Rect pixels = camera->PixelRect();
-        if (camera->ClearFlags() == CameraClearFlags::SolidColor) {
-            renderer.FillRect(pixels, camera->BackgroundColor());
-        }
-        const WorldView view{camera->WorldToClipMatrix(), camera->WorldToCameraMatrix(), pixels};
-        struct Sorted {
-            Renderable* renderable;
-            int order;
-            float depth;
-            std::size_t walkIndex;
-        };
-        std::vector<Sorted> drawn;
-        for (const Entry& entry : renderables) {
-            if ((camera->CullingMask() >> entry.layer & 1u) != 0u) {
-                drawn.push_back({entry.renderable, entry.renderable->SortingOrder(),
-                                 view.Depth(entry.renderable->SortPoint()), entry.walkIndex});
-            }
-        }
-        std::sort(drawn.begin(), drawn.end(), [](const Sorted& a, const Sorted& b) {
-            if (a.order != b.order) {
-                return a.order < b.order;
-            }
-            if (a.depth != b.depth) {
-                return a.depth > b.depth;
-            }
-            return a.walkIndex < b.walkIndex;
-        });
-        renderer.PushClipRect(pixels);
-        for (const Sorted& item : drawn) {
-            try {
-                item.renderable->Draw(renderer, view);
-            } catch (...) {
-                Log::Exception(std::current_exception(), "Draw", item.renderable);
-            }
-        }
-        while (renderer.ClipDepth() > 0) {
-            renderer.PopClipRect();
-        }
+        DrawView(*camera, renderer, renderables);
     }
 
     // A snapshot: layers added or removed while drawing take effect next frame (removed ones are

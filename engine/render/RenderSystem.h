@@ -43,9 +43,12 @@ public:
     void RenderFrame();
     std::uint64_t FramesDrawn() const { return framesDrawn_; }
 
-private:
-    void DrawCamera(Camera& camera);
+    // Draws what `camera` sees now: its clear, then the world renderables its culling mask takes,
+    // in the camera pass's order. The camera pass does this for every camera; an overlay camera's
+    // layer does it at its turn among the canvases.
+    static void DrawCameraView(Camera& camera, Renderer& renderer);
 
+private:
     struct Layer {
         std::uint64_t id;
         IRenderLayer* layer;
