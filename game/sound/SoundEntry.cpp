@@ -45,15 +45,7 @@ void SoundEntry::UnPausePlayers() {
 }
 
 SoundPlayer* SoundEntry::FindPlayer(std::uint32_t handle) const {
-    if (handle == SoundPlayer::InvalidHandle) {
-        return nullptr;
-    }
-    for (const engine::Ref<SoundPlayer>& player : players_) {
-        if (player && player->HandleId() == handle) {
-            return player.Get();
-        }
-    }
-    return nullptr;
+    return SoundPlayer::FindByHandle(players_, handle);
 }
 
 } // namespace Orrin::Game

@@ -292,16 +292,7 @@ SoundPlayer* SoundManager::FindIdlePlayer() const {
 }
 
 SoundPlayer* SoundManager::FindPlayerByHandle(std::uint32_t handle) const {
-    // Every idle player holds the failed handle; matching it would hand out an idle player.
-    if (handle == FailedHandle) {
-        return nullptr;
-    }
-    for (const engine::Ref<SoundPlayer>& player : players_) {
-        if (player && player->HandleId() == handle) {
-            return player.Get();
-        }
-    }
-    return nullptr;
+    return SoundPlayer::FindByHandle(players_, handle);
 }
 
 } // namespace Orrin::Game

@@ -179,4 +179,17 @@ void SoundPlayer::OnApplicationFocus(bool focused) {
     suspended_ = !focused;
 }
 
+SoundPlayer* SoundPlayer::FindByHandle(const std::vector<engine::Ref<SoundPlayer>>& players,
+                                       std::uint32_t handle) {
+    if (handle == InvalidHandle) {
+        return nullptr;
+    }
+    for (const engine::Ref<SoundPlayer>& player : players) {
+        if (player && player->HandleId() == handle) {
+            return player.Get();
+        }
+    }
+    return nullptr;
+}
+
 } // namespace Orrin::Game

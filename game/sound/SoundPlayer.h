@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
@@ -60,6 +61,10 @@ public:
 
     // The last handle given out (0 before the first start of the run).
     static std::uint32_t LastHandle();
+    // The live player of `players` holding `handle`; null for none and always for InvalidHandle,
+    // which every idle player holds.
+    static SoundPlayer* FindByHandle(const std::vector<engine::Ref<SoundPlayer>>& players,
+                                     std::uint32_t handle);
 
 protected:
     void OnCreate() override;
