@@ -118,4 +118,42 @@ TEST(StartupFlowWindow, TheLogoShowsAtItsTimeAndGivesWayToTheStartupScene) {
         << Describe(renderer->ReadCanvasPixel(kPlaceholderCoin));
 }
 
+// The shipped settings: after the logo the battle scene reveals itself with the saved stage as
+// its title across the middle of the screen.
+TEST(StartupFlowWindow, TheShippedStartUpEndsOnTheBattleSceneShowingItsTitle) {
+    const ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
+    const ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    enginetest::TempFolder data;
+    Orrin::Game::BootSession session(Options(data, false));
+    ASSERT_TRUE(session.Ok());
+    engine::Renderer* renderer = session.GetRenderer();
+    ASSERT_NE(renderer, nullptr);
+    renderer->SetRetainLastFrame(true);
+    FlowRecorder flow(session);
+
+    const auto revealed = [] {
+        Orrin::Game::ApplicationManager* root = Orrin::Game::ApplicationManager::Instance();
+        return SceneRegistry::IsLoaded("Battle") && root && root->ProcessingMaskObject() &&
+               !root->ProcessingMaskObject()->ActiveSelf();
+    };
+    ASSERT_TRUE(flow.StepUntil(revealed, 480));
+    flow.Step(2);
+    EXPECT_TRUE(renderer->SavePng((ScreenshotFolder() / "startup-battle.png").string()));
+
+    // The letters are white on the battle's dark green: some pixels of the title's row are white,
+    // none of the rows well above and below it.
+    const auto whiteInRow = [renderer](float y) {
+        int white = 0;
+        for (float x = 20.0f; x < 1060.0f; x += 4.0f) {
+            white += IsWhite(renderer->ReadCanvasPixel({x, y})) ? 1 : 0;
+        }
+        return white;
+    };
+    EXPECT_GT(whiteInRow(960.0f), 20);
+    EXPECT_EQ(whiteInRow(700.0f), 0);
+    EXPECT_EQ(whiteInRow(1300.0f), 0);
+    const engine::Rgba8 corner = renderer->ReadCanvasPixel(kCorner);
+    EXPECT_TRUE(corner.g > corner.r + 20 && corner.g > corner.b && corner.g < 90) << Describe(corner);
+}
+
 } // namespace
