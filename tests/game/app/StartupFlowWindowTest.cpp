@@ -2,15 +2,14 @@
 // and of the start-up scene after it, checked by probing pixels where the logo must be.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "StartupFlowSupport.h"
 #include "engine/render/Renderer.h"
 #include "framework/scenes/SplashScenes.h"
 #include "game/app/ApplicationManager.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
@@ -48,31 +47,9 @@ std::string Describe(engine::Rgba8 c) {
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        ::setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 TEST(StartupFlowWindow, TheLogoShowsAtItsTimeAndGivesWayToTheStartupScene) {
-    const ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
-    const ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    const enginetest::ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
+    const enginetest::ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
     StartupAssets assets(kLogo, kProbeScene);
     enginetest::TempFolder data;
     RegisterProbeScene();
@@ -121,8 +98,8 @@ TEST(StartupFlowWindow, TheLogoShowsAtItsTimeAndGivesWayToTheStartupScene) {
 // The shipped settings: after the logo the battle scene reveals itself with the saved stage as
 // its title across the middle of the screen.
 TEST(StartupFlowWindow, TheShippedStartUpEndsOnTheBattleSceneShowingItsTitle) {
-    const ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
-    const ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    const enginetest::ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
+    const enginetest::ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
     enginetest::TempFolder data;
     Orrin::Game::BootSession session(Options(data, false));
     ASSERT_TRUE(session.Ok());
