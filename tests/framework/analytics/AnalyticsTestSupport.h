@@ -15,7 +15,9 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/FrameworkAssets.h"
+#include "framework/analytics/AdjustClient.h"
 #include "framework/analytics/FirebaseClient.h"
+#include "framework/analytics/GameAnalyticsClient.h"
 #include "framework/core/Context.h"
 #include "framework/core/ProjectSettings.h"
 #include "framework/storage/LocalPrefs.h"
@@ -54,6 +56,39 @@ public:
                   const std::string& parameterValue) override {
         log->push_back("firebase " + name + " " + parameterName + "=" + parameterValue);
     }
+};
+
+// The hub's two other destinations, recording into a shared list of "ga <event> k=v ..." and
+// "adjust <token> k=v ..." lines; they count starts and keep the app tokens they were given.
+class FakeGameAnalyticsClient final : public Fw::GameAnalyticsClient {
+public:
+    explicit FakeGameAnalyticsClient(std::shared_ptr<std::vector<std::string>> lines)
+        : log(std::move(lines)) {}
+    void Initialize() override { ++starts; }
+    void NewDesignEvent(const std::string& eventName, const CustomFields& fields, bool) override {
+        std::string line = "ga " + eventName;
+        for (const auto& [key, value] : fields) {
+            line += " " + key + "=" + value.get<std::string>();
+        }
+        log->push_back(line);
+    }
+    std::shared_ptr<std::vector<std::string>> log;
+    int starts = 0;
+};
+
+class FakeAdjustClient final : public Fw::AdjustClient {
+public:
+    explicit FakeAdjustClient(std::shared_ptr<std::vector<std::string>> lines) : log(std::move(lines)) {}
+    void InitSdk(const Config& config) override { appTokens.push_back(config.appToken); }
+    void TrackEvent(const Event& event) override {
+        std::string line = "adjust " + event.token;
+        for (const auto& [key, value] : event.callbackParameters) {
+            line += " " + key + "=" + value;
+        }
+        log->push_back(line);
+    }
+    std::shared_ptr<std::vector<std::string>> log;
+    std::vector<std::string> appTokens;
 };
 
 class ContextFixture : public enginetest::EngineFixture {

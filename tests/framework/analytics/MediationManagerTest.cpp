@@ -21,35 +21,8 @@ using engine::LogLevel;
 using Lines = std::vector<std::string>;
 using Target = Fw::AnalyticsTarget;
 
-class FakeGameAnalyticsClient final : public Fw::GameAnalyticsClient {
-public:
-    explicit FakeGameAnalyticsClient(std::shared_ptr<Lines> lines) : log(std::move(lines)) {}
-    void Initialize() override { ++starts; }
-    void NewDesignEvent(const std::string& eventName, const CustomFields& fields, bool) override {
-        std::string line = "ga " + eventName;
-        for (const auto& [key, value] : fields) {
-            line += " " + key + "=" + value.get<std::string>();
-        }
-        log->push_back(line);
-    }
-    std::shared_ptr<Lines> log;
-    int starts = 0;
-};
-
-class FakeAdjustClient final : public Fw::AdjustClient {
-public:
-    explicit FakeAdjustClient(std::shared_ptr<Lines> lines) : log(std::move(lines)) {}
-    void InitSdk(const Config& config) override { appTokens.push_back(config.appToken); }
-    void TrackEvent(const Event& event) override {
-        std::string line = "adjust " + event.token;
-        for (const auto& [key, value] : event.callbackParameters) {
-            line += " " + key + "=" + value;
-        }
-        log->push_back(line);
-    }
-    std::shared_ptr<Lines> log;
-    Lines appTokens;
-};
+using analyticstest::FakeAdjustClient;
+using analyticstest::FakeGameAnalyticsClient;
 
 // A real context over FirebaseApp (fake client), optionally a PerformanceMonitor, and the hub with
 // fake GameAnalytics and Adjust clients; every destination records into one list of lines.

@@ -25,34 +25,6 @@ using Orrin::Game::EventLogManager;
 using Orrin::Game::EventLogType;
 using Lines = std::vector<std::string>;
 
-class RecordingGameAnalyticsClient final : public Fw::GameAnalyticsClient {
-public:
-    explicit RecordingGameAnalyticsClient(std::shared_ptr<Lines> lines) : log(std::move(lines)) {}
-    void Initialize() override {}
-    void NewDesignEvent(const std::string& eventName, const CustomFields& fields, bool) override {
-        std::string line = "ga " + eventName;
-        for (const auto& [key, value] : fields) {
-            line += " " + key + "=" + value.get<std::string>();
-        }
-        log->push_back(line);
-    }
-    std::shared_ptr<Lines> log;
-};
-
-class RecordingAdjustClient final : public Fw::AdjustClient {
-public:
-    explicit RecordingAdjustClient(std::shared_ptr<Lines> lines) : log(std::move(lines)) {}
-    void InitSdk(const Config&) override {}
-    void TrackEvent(const Event& event) override {
-        std::string line = "adjust " + event.token;
-        for (const auto& [key, value] : event.callbackParameters) {
-            line += " " + key + "=" + value;
-        }
-        log->push_back(line);
-    }
-    std::shared_ptr<Lines> log;
-};
-
 // A real context with FirebaseApp and the hub over recording clients: every service writes
 // "<service> <event or token> key=value ..." into one list, in the order it received the map.
 class EventLogManagerTest : public analyticstest::ContextFixture {
@@ -64,8 +36,8 @@ protected:
             settings->adjustEventTokens[std::string(name)] = "tok-" + std::string(name);
         }
         AddManager<Fw::FirebaseApp>("firebase", [this](Fw::FirebaseApp& app) { app.SetClient(firebase); });
-        auto gaClient = std::make_shared<RecordingGameAnalyticsClient>(log);
-        auto adjustClient = std::make_shared<RecordingAdjustClient>(log);
+        auto gaClient = std::make_shared<analyticstest::FakeGameAnalyticsClient>(log);
+        auto adjustClient = std::make_shared<analyticstest::FakeAdjustClient>(log);
         engine::Assets::RegisterTemplate(
             "test/hub", "hub",
             [gaClient, adjustClient](engine::TemplateContext& context) -> engine::SceneObject& {
@@ -176,7 +148,7 @@ TEST_F(EventLogManagerTest, PrintEventWritesOneDebugEntryInMapOrderAndSendsNothi
 TEST_F(EventLogManagerTest, AHubThatIsGoneLogsOneLineInsteadOfSending) {
     engine::SceneObject& object = engine::SceneObject::Create("LooseHub");
     auto& looseHub = object.AddComponent<Fw::MediationManager>(
-        std::make_shared<RecordingGameAnalyticsClient>(log), std::make_shared<RecordingAdjustClient>(log));
+        std::make_shared<analyticstest::FakeGameAnalyticsClient>(log), std::make_shared<analyticstest::FakeAdjustClient>(log));
     EventLogManager events(looseHub);
     engine::SceneObject::Destroy(object);
     Step(kFrame64);
