@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../../engine/assets/TempFolder.h"
+#include "StartupFlowSupport.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
@@ -51,41 +52,11 @@ using Orrin::Game::FadeController;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-engine::RunOptions Headless(const enginetest::TempFolder& data, int frames = 0) {
-    engine::RunOptions options;
-    options.headless = true;
-    options.fixedDelta = true;
-    options.frames = frames;
-    options.dataDir = data.Path().string();
-    return options;
-}
-
-// The shipped assets in a folder of the test's own, for variants: the splash and start-up scenes
-// are blanked so that nothing but the test changes scenes.
-class CopiedAssets {
+// The shipped assets in a folder of the test's own, with the splash and start-up scenes blanked
+// so that nothing but the test changes scenes.
+class CopiedAssets : public startupflow::StartupAssets {
 public:
-    CopiedAssets() {
-        std::filesystem::copy(QUILLON_SOURCE_DIR "/assets", folder.Path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-        EditJson("settings/project.json", [](nlohmann::ordered_json& settings) {
-            settings["splashScene"] = "";
-            settings["startupScene"] = "";
-        });
-    }
-
-    template <class Edit> void EditJson(const std::filesystem::path& relative, Edit edit) {
-        const auto file = folder.Path() / relative;
-        nlohmann::ordered_json data = nlohmann::ordered_json::parse(std::ifstream(file));
-        edit(data);
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << data.dump(2);
-    }
-    BootConfig Config() const {
-        BootConfig config;
-        config.assetsRoot = folder.Path();
-        return config;
-    }
-    enginetest::TempFolder folder;
+    CopiedAssets() : StartupAssets("", "") {}
 };
 
 std::size_t LoginEventsSent() {
@@ -119,7 +90,7 @@ template <class T> bool Finishes(BootSession& session, engine::Task<T>& task, in
 TEST(ApplicationRootBoot, StartsUpInOrderAndIsInitializedOnlyOnceTheMasterDataIsIn) {
     enginetest::TempFolder data;
     engine::LogCapture capture;
-    BootSession session(Headless(data));
+    BootSession session(startupflow::Options(data));
     ASSERT_TRUE(session.Ok());
     EXPECT_EQ(ApplicationManager::Instance(), nullptr);
     EXPECT_FALSE(ApplicationManager::IsInitialized());
@@ -174,10 +145,10 @@ TEST(ApplicationRootBoot, StartsUpInOrderAndIsInitializedOnlyOnceTheMasterDataIs
 // before stay, the login has gone out, and the root never reports itself initialized.
 TEST(ApplicationRootBoot, AMasterAddressThatFailsLeavesTheRootUninitializedWithTheErrorLogged) {
     CopiedAssets assets;
-    std::filesystem::remove(assets.folder.Path() / "master" / "EnemyMaster.json");
+    std::filesystem::remove(assets.Folder().Path() / "master" / "EnemyMaster.json");
     enginetest::TempFolder data;
     engine::LogCapture capture;
-    BootSession session(Headless(data), assets.Config());
+    BootSession session(startupflow::Options(data), assets.Config());
     ASSERT_TRUE(session.Ok());
     for (int i = 0; i < 120; ++i) {
         session.GetEngine().Step(kFrame);
@@ -214,12 +185,12 @@ engine::SceneObject* StageRoot(const std::string& scene) {
 class ApplicationRootScenes : public testing::Test {
 protected:
     void SetUp() override {
-        assets.folder.Write("text/stage-notes.txt", "wave notes");
+        assets.Folder().Write("text/stage-notes.txt", "wave notes");
         assets.EditJson("catalog.json", [](nlohmann::ordered_json& catalog) {
             catalog["assets"].push_back(
                 {{"address", "text/stage-notes"}, {"type", "text"}, {"file", "text/stage-notes.txt"}});
         });
-        session = std::make_unique<BootSession>(Headless(data), assets.Config());
+        session = std::make_unique<BootSession>(startupflow::Options(data), assets.Config());
         ASSERT_TRUE(session->Ok());
         for (const char* name : {"StageA", "StageB"}) {
             engine::SceneRegistry::Register(name, [name](engine::Scene& scene) {
@@ -370,7 +341,7 @@ TEST_F(ApplicationRootScenes, ADestroyedRootAnswersNullAndFalseButStaysInTheSlot
 TEST(ApplicationRootBoot, TheFirstFramesShowTheLoadingScreenWithItsVersion) {
     CopiedAssets assets;
     enginetest::TempFolder data;
-    auto options = Headless(data, 10);
+    auto options = startupflow::Options(data, true, 10);
     // Kept beside the test binary for a person's look.
     const auto png =
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots" / "loading-screen.png";

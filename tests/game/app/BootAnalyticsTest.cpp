@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../../engine/assets/TempFolder.h"
+#include "StartupFlowSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
@@ -23,15 +24,6 @@ namespace {
 
 namespace Fw = KestrelFramework::Fw;
 
-engine::RunOptions Headless(const enginetest::TempFolder& data, int frames) {
-    engine::RunOptions options;
-    options.headless = true;
-    options.fixedDelta = true;
-    options.frames = frames;
-    options.dataDir = data.Path().string();
-    return options;
-}
-
 std::string Journal(std::string_view service) {
     return engine::FileSystem::ReadText(Fw::AnalyticsJournal::PathOf(service)).value_or("");
 }
@@ -41,7 +33,7 @@ std::string Journal(std::string_view service) {
 TEST(BootAnalytics, TheShippedManagersStartTheHubAndItsStartEventReachesTheLocalJournals) {
     enginetest::TempFolder data;
     engine::LogCapture capture;
-    Orrin::Game::BootSession session(Headless(data, 3));
+    Orrin::Game::BootSession session(startupflow::Options(data, true, 3));
     ASSERT_TRUE(session.Ok());
     EXPECT_EQ(session.Run(), 0);
 

@@ -53,6 +53,16 @@ public:
         std::ofstream(file, std::ios::trunc) << settings.dump(2);
     }
 
+    // Rewrites one JSON file of the copy (the catalogue, a table) through `edit`.
+    void EditJson(const std::filesystem::path& relative,
+                  const std::function<void(nlohmann::ordered_json&)>& edit) const {
+        const auto file = folder_.Path() / relative;
+        nlohmann::ordered_json data = nlohmann::ordered_json::parse(std::ifstream(file));
+        edit(data);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << data.dump(2);
+    }
+    const enginetest::TempFolder& Folder() const { return folder_; }
+
     Orrin::Game::BootConfig Config() const {
         Orrin::Game::BootConfig config;
         config.assetsRoot = folder_.Path();
@@ -72,10 +82,12 @@ inline void RegisterProbeScene() {
     });
 }
 
-inline engine::RunOptions Options(const enginetest::TempFolder& data, bool headless = true) {
+// Fixed 1/60 s frames on the test's data folder; `frames` 0 runs until stopped (tests step by hand).
+inline engine::RunOptions Options(const enginetest::TempFolder& data, bool headless = true, int frames = 0) {
     engine::RunOptions options;
     options.headless = headless;
     options.fixedDelta = true;
+    options.frames = frames;
     options.dataDir = data.Path().string();
     return options;
 }
