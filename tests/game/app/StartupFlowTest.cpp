@@ -38,6 +38,19 @@ engine::Camera* PlaceholderCamera() {
     return camera ? camera->GetComponent<engine::Camera>() : nullptr;
 }
 
+// The scene events of a start-up through `splash` to the probe start-up scene, in order.
+Events SplashThenProbe(const std::string& splash) {
+    const std::string probe(kProbeScene);
+    return {"context",
+            "hub ready",
+            "AddBefore " + splash,
+            "AddAfter " + splash,
+            "RemoveBefore " + splash,
+            "RemoveAfter " + splash,
+            "AddBefore " + probe,
+            "AddAfter " + probe};
+}
+
 // A hub whose start-up never begins: it never reports ready, and has nothing of its own to cancel.
 class StalledHub final : public Fw::MediationManager {
 public:
@@ -63,15 +76,7 @@ TEST(StartupFlow, TheLogoSplashPlaysAndThenTheStartupSceneReplacesIt) {
     EXPECT_FALSE(placeholder->GetSceneObject().ActiveSelf());
     ASSERT_TRUE(flow.StepUntil([] { return Loaded(kProbeScene); }, 400));
 
-    const Events expected = {"context",
-                             "hub ready",
-                             "AddBefore " + kLogo,
-                             "AddAfter " + kLogo,
-                             "RemoveBefore " + kLogo,
-                             "RemoveAfter " + kLogo,
-                             std::string("AddBefore ") + kProbeScene,
-                             std::string("AddAfter ") + kProbeScene};
-    EXPECT_EQ(flow.Events(), expected);
+    EXPECT_EQ(flow.Events(), SplashThenProbe(kLogo));
     const int logoFrames = *flow.FrameOf("RemoveBefore " + kLogo) - *flow.FrameOf("AddAfter " + kLogo);
     EXPECT_GE(logoFrames, 182); // 3.02 s at 1/60 s
     EXPECT_LE(logoFrames, 185);
@@ -95,15 +100,7 @@ TEST(StartupFlow, TheVideoSplashEndsByLoadingTheStartupScene) {
     FlowRecorder flow(session);
 
     ASSERT_TRUE(flow.StepUntil([] { return Loaded(kProbeScene); }, 400));
-    const Events expected = {"context",
-                             "hub ready",
-                             "AddBefore " + kVideo,
-                             "AddAfter " + kVideo,
-                             "RemoveBefore " + kVideo,
-                             "RemoveAfter " + kVideo,
-                             std::string("AddBefore ") + kProbeScene,
-                             std::string("AddAfter ") + kProbeScene};
-    EXPECT_EQ(flow.Events(), expected);
+    EXPECT_EQ(flow.Events(), SplashThenProbe(kVideo));
     // The clip lasts two seconds of unscaled time.
     const int videoFrames = *flow.FrameOf("RemoveBefore " + kVideo) - *flow.FrameOf("AddAfter " + kVideo);
     EXPECT_GE(videoFrames, 120);
