@@ -198,35 +198,65 @@ bool Renderer::DrawAxisAligned(const Quad& quad, const Texture& texture, const R
 }
 
 void Renderer::DrawQuadRepeat(const Quad& quad, const Texture& texture, const Rect& uv, Color tint) {
-    if (!(uv.width > 0.0f) || !(uv.height > 0.0f)) {
+    DrawQuadWrapped(quad, texture, Rect(0.0f, 0.0f, 1.0f, 1.0f), uv, tint, TextureWrapMode::Repeat,
+                    TextureWrapMode::Repeat);
+}
+
+void Renderer::DrawQuadWrapped(const Quad& quad, const Texture& texture, const Rect& cell, const Rect& span,
+                               Color tint, TextureWrapMode wrapU, TextureWrapMode wrapV) {
+    if (!(span.width > 0.0f) || !(span.height > 0.0f) || !(cell.width > 0.0f) || !(cell.height > 0.0f)) {
         return;
     }
-    // Cut the uv span at whole texture cells; each piece maps back into 0..1, so the repeat needs
-    // no wrap mode (the software renderer has none).
-    auto cuts = [](float from, float to) {
-        std::vector<float> result{from};
-        for (float edge = Mathf::Floor(from) + 1.0f; edge < to; edge += 1.0f) {
-            result.push_back(edge);
+    // Calls `piece(from, to, cellFrom, cellTo)` for each stretch of [from, to] (in cells) that
+    // falls in one cell, with where it lies inside that cell (0..1). A clamped axis maps what lies
+    // before and after the cell onto the middle of its edge texels.
+    auto segments = [](float from, float to, TextureWrapMode mode, float halfTexel, auto&& piece) {
+        if (mode == TextureWrapMode::Clamp) {
+            if (from < 0.0f) {
+                piece(from, Mathf::Min(to, 0.0f), halfTexel, halfTexel);
+            }
+            if (from < 1.0f && to > 0.0f) {
+                const float inFrom = Mathf::Max(from, 0.0f);
+                const float inTo = Mathf::Min(to, 1.0f);
+                piece(inFrom, inTo, inFrom, inTo);
+            }
+            if (to > 1.0f) {
+                piece(Mathf::Max(from, 1.0f), to, 1.0f - halfTexel, 1.0f - halfTexel);
+            }
+            return;
         }
-        result.push_back(to);
-        return result;
+        // Counted in whole cells, so a far offset cannot stall on float steps; a span wider than
+        // kMaxCells cells shows its first kMaxCells.
+        constexpr int kMaxCells = 4096;
+        const float first = Mathf::Floor(from);
+        const int cells = Mathf::Min(Mathf::CeilToInt(to - first), kMaxCells);
+        for (int i = 0; i < cells; ++i) {
+            const float base = first + static_cast<float>(i);
+            const float pieceFrom = Mathf::Max(from, base);
+            const float pieceTo = Mathf::Min(to, base + 1.0f);
+            if (pieceTo > pieceFrom) {
+                piece(pieceFrom, pieceTo, pieceFrom - base, pieceTo - base);
+            }
+        }
     };
-    const std::vector<float> us = cuts(uv.XMin(), uv.XMax());
-    const std::vector<float> vs = cuts(uv.YMin(), uv.YMax());
-    for (std::size_t j = 0; j + 1 < vs.size(); ++j) {
-        const float cellV = Mathf::Floor((vs[j] + vs[j + 1]) / 2.0f);
-        const float t0 = (vs[j] - uv.y) / uv.height;
-        const float t1 = (vs[j + 1] - uv.y) / uv.height;
-        for (std::size_t i = 0; i + 1 < us.size(); ++i) {
-            const float cellU = Mathf::Floor((us[i] + us[i + 1]) / 2.0f);
-            const float s0 = (us[i] - uv.x) / uv.width;
-            const float s1 = (us[i + 1] - uv.x) / uv.width;
-            const Quad piece{{quad.At(s0, t0), quad.At(s1, t0), quad.At(s1, t1), quad.At(s0, t1)}};
-            const Rect pieceUv =
-                Rect::MinMaxRect(us[i] - cellU, vs[j] - cellV, us[i + 1] - cellU, vs[j + 1] - cellV);
-            DrawQuad(piece, &texture, pieceUv, tint);
-        }
-    }
+    const float halfTexelU = 0.5f / Mathf::Max(cell.width * static_cast<float>(texture.Width()), 1.0f);
+    const float halfTexelV = 0.5f / Mathf::Max(cell.height * static_cast<float>(texture.Height()), 1.0f);
+    segments(
+        span.YMin(), span.YMax(), wrapV, halfTexelV, [&](float v0, float v1, float cellV0, float cellV1) {
+            const float t0 = (v0 - span.y) / span.height;
+            const float t1 = (v1 - span.y) / span.height;
+            segments(
+                span.XMin(), span.XMax(), wrapU, halfTexelU,
+                [&](float u0, float u1, float cellU0, float cellU1) {
+                    const float s0 = (u0 - span.x) / span.width;
+                    const float s1 = (u1 - span.x) / span.width;
+                    const Quad piece{{quad.At(s0, t0), quad.At(s1, t0), quad.At(s1, t1), quad.At(s0, t1)}};
+                    const Rect pieceUv =
+                        Rect::MinMaxRect(cell.x + cellU0 * cell.width, cell.y + cellV0 * cell.height,
+                                         cell.x + cellU1 * cell.width, cell.y + cellV1 * cell.height);
+                    DrawQuad(piece, &texture, pieceUv, tint);
+                });
+        });
 }
 
 void Renderer::DrawGeometry(const Texture* texture, std::span<const RenderVertex> vertices,

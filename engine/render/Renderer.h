@@ -20,6 +20,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Image.h"
+#include "engine/render/Material.h"
 #include "engine/render/Quad.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextStyle.h"
@@ -71,6 +72,12 @@ public:
     // The whole texture repeated across `quad` as `uv` spans it: uv (0.25, 0, 1, 1) shows the
     // texture scrolled by a quarter, drawn as the partial quads between whole texture cells.
     void DrawQuadRepeat(const Quad& quad, const Texture& texture, const Rect& uv, Color tint);
+    // One cell of the texture (`cell`, a uv rect: a sprite's) across `quad` as `span` spans it, in
+    // cells: span (0.5, 0, 1, 1) shows the cell shifted by half its width. Past the cell's edges an
+    // axis that repeats shows the cell again, one that clamps stretches its edge texels. Drawn as
+    // the partial quads between whole cells, so no target needs a wrap mode; allocates nothing.
+    void DrawQuadWrapped(const Quad& quad, const Texture& texture, const Rect& cell, const Rect& span,
+                         Color tint, TextureWrapMode wrapU, TextureWrapMode wrapV);
     // Free-form triangles (three indices each).
     void DrawGeometry(const Texture* texture, std::span<const RenderVertex> vertices,
                       std::span<const int> indices);

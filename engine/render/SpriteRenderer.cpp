@@ -37,7 +37,9 @@ void SpriteRenderer::Draw(Renderer& renderer, const WorldView& view) {
     }
     if (material_) {
         const Vector2 offset = material_->mainTextureOffset;
-        renderer.DrawQuadRepeat(quad, *sprite_->GetTexture(), Rect(offset.x, offset.y, 1.0f, 1.0f), tint);
+        renderer.DrawQuadWrapped(quad, *sprite_->GetTexture(), sprite_->UvRect(),
+                                 Rect(offset.x, offset.y, 1.0f, 1.0f), tint, material_->wrapModeU,
+                                 material_->wrapModeV);
         return;
     }
     renderer.DrawQuad(quad, sprite_->GetTexture().get(), sprite_->UvRect(), tint);

@@ -2,9 +2,10 @@
 // Draws a Sprite in world space at its object's transform: the sprite's pivot sits at the
 // object's origin, its size is its pixel size over its pixels per unit, times the transform's
 // scale. Colour multiplies the sprite (alpha fades it); flips mirror it about the pivot. With a
-// Material the whole texture repeats, scrolled by the material's mainTextureOffset and tinted by
-// its colour (scrolling backgrounds). An animator's colour and sprite target, so clips fade it and
-// flip its frames. Shares the sprite and material with whoever made them.
+// Material the sprite is scrolled by the material's mainTextureOffset, wrapped by its wrap modes
+// (repeating by default) and tinted by its colour (scrolling backgrounds). An animator's colour
+// and sprite target, so clips fade it and flip its frames. Shares the sprite and material with
+// whoever made them.
 #include <memory>
 
 #include "engine/anim/AnimationTargets.h"
