@@ -4,6 +4,8 @@
 #include "engine/render/ArtCanvas.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -38,6 +40,10 @@ const std::shared_ptr<const Sprite>& ParticleRenderer::SoftDot() {
     return dot;
 }
 
+bool ParticleRenderer::DrawsWithCanvas() const {
+    return GetSceneObject().GetComponentInParent<ui::Canvas>(true) != nullptr;
+}
+
 void ParticleRenderer::Draw(Renderer& renderer, const WorldView& view) {
     const ParticleSystem* system = GetComponent<ParticleSystem>();
     if (!system || system->ParticleCount() == 0) {
@@ -50,7 +56,8 @@ void ParticleRenderer::Draw(Renderer& renderer, const WorldView& view) {
     const float aspect = pixels.x > 0.0f ? pixels.y / pixels.x : 1.0f;
     const Vector2 pivot = sprite.Pivot();
     for (const Particle& particle : system->Particles()) {
-        const Color tint = particle.color * color_;
+        Color tint = particle.color * color_;
+        tint.a = tint.a * view.alpha;
         if (!(tint.a > 0.0f) || !(particle.size > 0.0f)) {
             continue;
         }

@@ -4,6 +4,9 @@
 // there), `size` world units wide (the sprite's aspect kept), tinted by the particle's colour
 // times this renderer's colour. Without a sprite it draws a soft round dot, rasterised once per
 // process and shared. Add it next to the ParticleSystem; it shares the sprite it is given.
+// Under a canvas (a ui::Canvas on its object or above, enabled or not) the cameras leave it out
+// and the canvas draws it in hierarchy order: above what comes before it, below what comes after,
+// clipped by the masks and faded by the canvas groups above it; hidden while that canvas is.
 #include <memory>
 
 #include "engine/math/Color.h"
@@ -25,6 +28,7 @@ public:
     static const std::shared_ptr<const Sprite>& SoftDot();
 
     void Draw(Renderer& renderer, const WorldView& view) override;
+    bool DrawsWithCanvas() const override;
 
 private:
     std::shared_ptr<const Sprite> sprite_;

@@ -92,16 +92,18 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 
 void ParticleSystem::Emit(int count) {
     FollowEmitter();
-    Vector3 origin = GetTransform().Position();
+    const Vector3 origin = GetTransform().Position();
+    const Vector3 scale = GetTransform().LossyScale();
     for (int i = 0; i < count; ++i) {
-        Spawn(origin);
+        Spawn(origin, scale);
     }
 }
 
 void ParticleSystem::EmitAt(Vector3 origin, int count) {
     FollowEmitter();
+    const Vector3 scale = GetTransform().LossyScale();
     for (int i = 0; i < count; ++i) {
-        Spawn(origin);
+        Spawn(origin, scale);
     }
 }
 
@@ -170,20 +172,24 @@ void ParticleSystem::EmitSpan(float from, float to) {
     emitAccumulator_ += rate * (to - from);
     const int due = static_cast<int>(emitAccumulator_);
     emitAccumulator_ -= static_cast<float>(due);
+    if (due == 0 && emission_.bursts.empty()) {
+        return;
+    }
+    const Vector3 scale = GetTransform().LossyScale();
     for (int i = 0; i < due; ++i) {
-        Spawn(origin);
+        Spawn(origin, scale);
     }
     for (const Burst& burst : emission_.bursts) {
         // Half-open spans: a burst at 0 fires at the start of each cycle, one at the very end never.
         if (burst.time >= from && burst.time < to) {
             for (int i = 0; i < burst.count; ++i) {
-                Spawn(origin);
+                Spawn(origin, scale);
             }
         }
     }
 }
 
-void ParticleSystem::Spawn(Vector3 origin) {
+void ParticleSystem::Spawn(Vector3 origin, Vector3 scale) {
     if (static_cast<int>(particles_.size()) >= main_.maxParticles) {
         return;
     }
@@ -208,13 +214,14 @@ void ParticleSystem::Spawn(Vector3 origin) {
             heading = outward;
         }
     }
+    // The settings are in the object's own units: its lossy scale takes them into the world.
     Particle particle;
-    particle.position = {origin.x + offset.x, origin.y + offset.y, origin.z};
-    particle.velocity = {heading.x * speed, heading.y * speed, 0.0f};
+    particle.position = {origin.x + offset.x * scale.x, origin.y + offset.y * scale.y, origin.z};
+    particle.velocity = {heading.x * speed * scale.x, heading.y * speed * scale.y, 0.0f};
     particle.lifetime = lifetime;
-    particle.startSize = size;
+    particle.startSize = size * Mathf::Abs(scale.x);
     particle.startColor = main_.startColor;
-    particle.gravityModifier = gravityModifier;
+    particle.gravityModifier = gravityModifier * scale.y;
     Refresh(particle);
     particles_.push_back(particle);
     const Vector3 birthplace = particle.position;

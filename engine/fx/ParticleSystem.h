@@ -5,7 +5,10 @@
 // When the last particle of a stopped system has died the stop action runs (Callback: every
 // component on the object gets OnParticleSystemStopped). withChildren includes the systems on
 // descendant objects, inactive ones too (Play leaves out those serving as sub-emitters). Particles are kept
-// in world space in Particles(); the system owns them and its settings.
+// in world space in Particles(); the system owns them and its settings. The settings' distances,
+// speeds and sizes (shape radius, start speed, start size, gravity) are in its object's units:
+// each birth takes them into the world by the object's lossy scale at that moment (sizes by its
+// x), so a system scaled 70 times is born 70 times larger, wider spread and faster.
 #include <cstdint>
 #include <vector>
 
@@ -120,7 +123,7 @@ private:
     void FollowEmitter(); // Local space: moves the live particles by the object's move
     void EmitCycle(float delta);
     void EmitSpan(float from, float to);
-    void Spawn(Vector3 origin);
+    void Spawn(Vector3 origin, Vector3 scale); // scale: the object's lossy scale
     void Simulate(float delta);
     void Finish();
     void Refresh(Particle& particle) const;

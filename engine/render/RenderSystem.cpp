@@ -32,7 +32,7 @@ std::vector<Entry> CollectRenderables() {
     for (Scene* scene : Engine::Current().LoadedScenes()) {
         for (SceneObject* root : scene->Roots()) {
             for (Renderable* renderable : root->GetComponentsInChildren<Renderable>()) {
-                if (renderable->IsActiveAndEnabled()) {
+                if (renderable->IsActiveAndEnabled() && !renderable->DrawsWithCanvas()) {
                     entries.push_back({renderable, renderable->GetSceneObject().Layer(), entries.size()});
                 }
             }

@@ -1,6 +1,7 @@
 #pragma once
 // The frame's render pass (step 10, after layout): begin the frame, clear, draw every active
-// camera in depth order (each: its clear, then its world Renderables), then the IRenderLayers
+// camera in depth order (each: its clear, then its world Renderables, less those a canvas draws
+// (Renderable::DrawsWithCanvas)), then the IRenderLayers
 // (canvases) in sorting order, then present. With no renderer, or the null one, the frame is not
 // drawn. Made by whoever boots the app, after the Engine, and given the renderer it draws with
 // (not owned); registers itself as the Engine's render system and as Current() while it lives.

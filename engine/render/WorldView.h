@@ -1,6 +1,7 @@
 #pragma once
 // One camera's mapping from world space to canvas pixels for the frame being drawn: what a
-// Renderable gets in Draw. Built by the RenderSystem from the camera; a plain value.
+// Renderable gets in Draw. Built by the RenderSystem from the camera, or by a canvas for the
+// renderables it draws itself (Renderable::DrawsWithCanvas); a plain value.
 #include <optional>
 
 #include "engine/math/Matrix4x4.h"
@@ -13,7 +14,8 @@ namespace engine {
 struct WorldView {
     Matrix4x4 worldToClip;
     Matrix4x4 worldToCamera;
-    Rect pixelRect; // the camera's rect in canvas pixels
+    Rect pixelRect;     // the camera's rect in canvas pixels
+    float alpha = 1.0f; // a canvas's group alpha over what it draws (multiplied in); 1 for cameras
 
     // Canvas pixels (y-up) of a world point; empty behind a perspective camera (clip w <= 0).
     std::optional<Vector2> ToCanvas(Vector3 world) const {

@@ -3,6 +3,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Renderable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/SpriteMask.h"
 
 namespace engine::ui {
 
@@ -193,6 +195,33 @@ Vector2 Canvas::WorldToScreen(Vector3 world) const {
     return {world.x * kWorldPixelsPerUnit + screen.x / 2.0f, world.y * kWorldPixelsPerUnit + screen.y / 2.0f};
 }
 
+WorldView Canvas::ScreenView() const {
+    const Canvas& root = RootCanvas();
+    const Vector2 screen = Screen::Size();
+    const Vector2 extent(Mathf::Max(screen.x, 1.0f), Mathf::Max(screen.y, 1.0f));
+    const Rect pixels(0.0f, 0.0f, extent.x, extent.y);
+    // Screen pixels to clip space over the whole screen; depth is unused inside a canvas.
+    const Matrix4x4 pixelsToClip = Matrix4x4::Translate(Vector3(-1.0f, -1.0f, 0.0f)) *
+                                   Matrix4x4::Scale(Vector3(2.0f / extent.x, 2.0f / extent.y, 1.0f));
+    if (root.renderMode_ == RenderMode::WorldSpace) {
+        if (const Camera* camera = ViewCamera()) {
+            return {camera->WorldToClipMatrix(), camera->WorldToCameraMatrix(), camera->PixelRect()};
+        }
+        const Matrix4x4 worldToPixels =
+            Matrix4x4::Translate(Vector3(screen.x / 2.0f, screen.y / 2.0f, 0.0f)) *
+            Matrix4x4::Scale(Vector3(kWorldPixelsPerUnit, kWorldPixelsPerUnit, 1.0f));
+        return {pixelsToClip * worldToPixels, Matrix4x4::Identity(), pixels};
+    }
+    const float scale = root.ScaleFactor();
+    Matrix4x4 worldToPixels = Matrix4x4::Scale(Vector3(scale, scale, 1.0f));
+    if (const RectTransform* rect = root.GetSceneObject().GetRectTransform()) {
+        const Rect bounds = rect->Rect();
+        worldToPixels = worldToPixels * Matrix4x4::Translate(Vector3(-bounds.x, -bounds.y, 0.0f)) *
+                        rect->WorldToLocalMatrix();
+    }
+    return {pixelsToClip * worldToPixels, Matrix4x4::Identity(), pixels};
+}
+
 void Canvas::RefreshRootRect() {
     if (renderMode_ != RenderMode::ScreenSpaceOverlay || !IsRootCanvas()) {
         return;
@@ -240,6 +269,9 @@ void Canvas::Draw(Renderer& renderer) {
             renderer.PushClipRect((*it)->ScreenClip(*this));
             ++clips;
         }
+        for (const SceneObject* at = self.Parent(); at; at = at->Parent()) {
+            clips += SpriteMask::PushClips(renderer, *at, *this);
+        }
     }
     DrawObject(renderer, self, alpha, true);
     for (; clips > 0; --clips) {
@@ -286,7 +318,17 @@ void Canvas::DrawObject(Renderer& renderer, SceneObject& object, float alpha, bo
                 graphic->DrawGraphic(renderer, *this, alpha);
             }
         }
+        for (const auto& component : object.Components()) {
+            auto* renderable = dynamic_cast<Renderable*>(component.get());
+            if (renderable && renderable->IsActiveAndEnabled() && renderable->DrawsWithCanvas()) {
+                WorldView view = ScreenView();
+                view.alpha = alpha;
+                renderable->Draw(renderer, view);
+            }
+        }
     }
+    // A sprite mask clips the children only, not its own object's graphics.
+    clips += SpriteMask::PushClips(renderer, object, *this);
     // Children are walked even at zero alpha: a child group may ignore its parents.
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         DrawObject(renderer, object.Child(i), alpha, false);

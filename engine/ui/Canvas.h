@@ -7,12 +7,14 @@
 // through its world camera (else the main camera, else the default view: 10 units tall, centred
 // on the origin). Enabled canvases are render layers of the RenderSystem (via CanvasRegistry),
 // drawn after the cameras by sortingOrder, then creation serial. A nested canvas draws with its
-// parent unless it overrides sorting.
+// parent unless it overrides sorting. Each object draws its graphics, then the renderables that
+// draw with the canvas (particles), then its children; RectMask2D and SpriteMask clip.
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/render/IRenderLayer.h"
+#include "engine/render/WorldView.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -76,9 +78,13 @@ public:
     Vector2 WorldToScreen(Vector3 world) const;
     // The camera a WorldSpace root canvas is seen through (null: the default view, or overlay).
     const Camera* ViewCamera() const;
+    // The view the renderables it draws itself are drawn through (Renderable::DrawsWithCanvas):
+    // world points to screen pixels as WorldToScreen maps them. Alpha 1.
+    WorldView ScreenView() const;
 
     // Writes the root rect of an overlay root canvas from the screen (the layout system does it
-    // each frame; enabling the canvas does it at once).
+    // in each layout pass of the canvas, and when the screen's size changes; enabling the canvas
+    // does it at once).
     void RefreshRootRect();
     // Draws the canvas's graphics in hierarchy order into `renderer` (inside a frame).
     void Draw(Renderer& renderer);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/fx/ParticleSystem.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "support/EngineFixture.h"
@@ -216,6 +217,49 @@ TEST_F(ParticleSystemTest, ParticlesMoveAgeAndTakeTheirLifetimeColourAndSize) {
     system.GetTransform().SetPosition({1.0f, 5.0f, 0.0f});
     Step(kFrame64);
     EXPECT_FLOAT_EQ(system.Particles()[0].position.y, 5.0f);
+}
+
+TEST_F(ParticleSystemTest, BirthsTakeTheObjectsLossyScaleForSpreadSpeedSizeAndGravity) {
+    // A merge burst scaled 70 times under a parent at half scale: 35 times its settings.
+    SceneObject& cell = SceneObject::Create("cell");
+    cell.GetTransform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    ParticleSystem& system = MakeSystem("burst", &cell);
+    system.GetTransform().SetLocalScale({70.0f, 70.0f, 70.0f});
+    system.GetTransform().SetPosition({10.0f, 20.0f, 0.0f});
+    system.Main().startLifetime = 10.0f;
+    system.Main().startSpeed = 2.0f;
+    system.Main().startSize = 0.5f;
+    system.Main().gravityModifier = 1.0f;
+    system.Shape().kind = engine::ParticleShapeKind::Circle;
+    system.Shape().radius = 1.0f;
+    system.Emit(50);
+    ASSERT_EQ(system.ParticleCount(), 50u);
+    float widest = 0.0f;
+    for (const engine::Particle& particle : system.Particles()) {
+        const float dx = particle.position.x - 10.0f;
+        const float dy = particle.position.y - 20.0f;
+        const float reach = engine::Mathf::Sqrt(dx * dx + dy * dy);
+        widest = engine::Mathf::Max(widest, reach);
+        EXPECT_LE(reach, 35.0f + 1.0e-3f);
+        EXPECT_NEAR(particle.velocity.Magnitude(), 70.0f, 1.0e-3f);
+        EXPECT_FLOAT_EQ(particle.size, 17.5f);
+    }
+    EXPECT_GT(widest, 20.0f); // spread over the scaled disc, not the unit one
+    // Gravity in the object's units too: one frame takes 9.81 x 35 / 64 off the speed upward.
+    const float upward = system.Particles()[0].velocity.y;
+    Step(kFrame64);
+    EXPECT_NEAR(system.Particles()[0].velocity.y, upward - 9.81f * 35.0f * kFrame64, 1.0e-3f);
+
+    // A mirrored object mirrors the flight; sizes stay positive.
+    system.Clear();
+    system.Shape().kind = engine::ParticleShapeKind::Point;
+    system.Shape().coneAngle = 0.0f;
+    system.Shape().direction = 0.0f; // along +x
+    system.Main().gravityModifier = 0.0f;
+    system.GetTransform().SetLocalScale({-2.0f, 2.0f, 2.0f});
+    system.Emit(1);
+    EXPECT_FLOAT_EQ(system.Particles()[0].velocity.x, -2.0f);
+    EXPECT_FLOAT_EQ(system.Particles()[0].size, 0.5f);
 }
 
 TEST_F(ParticleSystemTest, SystemsAdvanceOnScaledTimeTimesTheirSimulationSpeed) {
