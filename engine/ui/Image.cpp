@@ -27,6 +27,16 @@ void Image::SetFillAmount(float amount) {
     fillAmount_ = Mathf::Clamp01(amount);
 }
 
+Material Image::MaterialCopy() const {
+    if (material_) {
+        return *material_;
+    }
+    Material plain;
+    plain.wrapModeU = TextureWrapMode::Clamp;
+    plain.wrapModeV = TextureWrapMode::Clamp;
+    return plain;
+}
+
 void Image::SetNativeSize() {
     if (!sprite_) {
         return;
@@ -55,6 +65,9 @@ float Image::PreferredHeight() const {
 
 void Image::DrawGraphic(Renderer& renderer, const Canvas& canvas, float alpha) {
     Color tint = GetColor();
+    if (material_) {
+        tint = tint * material_->color;
+    }
     tint.a = tint.a * alpha;
     if (!(tint.a > 0.0f)) {
         return;
@@ -92,6 +105,13 @@ void Image::DrawGraphic(Renderer& renderer, const Canvas& canvas, float alpha) {
         DrawFilled(renderer, canvas, local, tint);
         return;
     case ImageType::Simple:
+        if (material_ && texture) {
+            const Vector2 offset = material_->mainTextureOffset;
+            renderer.DrawQuadWrapped(ScreenQuad(canvas, local), *texture, uv,
+                                     Rect(offset.x, offset.y, 1.0f, 1.0f), tint, material_->wrapModeU,
+                                     material_->wrapModeV);
+            return;
+        }
         break;
     }
     renderer.DrawQuad(ScreenQuad(canvas, local), texture, uv, tint);

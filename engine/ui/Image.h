@@ -4,9 +4,16 @@
 // sprite's 9-slice border at its pixel size; Filled shows the fillAmount (0..1) share, cut
 // horizontally, vertically or as a radial sweep. Implements the animator's colour and sprite
 // targets. engine::Image (render) is the pixel buffer; this is engine::ui::Image.
+//
+// A material scrolls a Simple image's sprite by its texture offset, wrapped by its wrap modes, and
+// tints it by its colour. The image shares the material it is given: images given one material
+// scroll together, and an image that scrolls alone gets a material of its own, copied per image
+// (SetMaterial(std::make_shared<Material>(image.MaterialCopy()))), so that its offset reaches no
+// other image, whatever sprite they share.
 #include <memory>
 
 #include "engine/anim/AnimationTargets.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 
@@ -41,6 +48,13 @@ public:
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool value) { preserveAspect_ = value; }
 
+    // The material the image draws with; null (the default) draws the sprite as it is.
+    const std::shared_ptr<Material>& GetMaterial() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    // A copy of the material the image draws with, or of the default one (no offset, clamped on
+    // both axes, white) when it has none: the start of a material of the image's own.
+    Material MaterialCopy() const;
+
     // Sizes the rect to the sprite's pixel size (nothing without a sprite).
     void SetNativeSize();
 
@@ -55,6 +69,7 @@ private:
     void DrawRadial(Renderer& renderer, const Canvas& canvas, const Rect& local, Color tint);
 
     std::shared_ptr<const Sprite> sprite_;
+    std::shared_ptr<Material> material_;
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     int fillOrigin_ = 0;
