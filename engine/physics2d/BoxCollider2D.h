@@ -1,6 +1,6 @@
 #pragma once
-// An axis-aligned box collider: `size` in local units, scaled by the object's lossy scale and
-// centred on the object's position plus the scaled offset. Owned by its object.
+// A box collider: `size` in local units, scaled by the object's lossy scale, turned by its world z
+// rotation and centred on the object's position plus the scaled, turned offset. Owned by its object.
 #include "engine/physics2d/Collider2D.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #pragma once
 // A circle collider: `radius` in local units, scaled by the larger of the object's lossy x and y
-// scales, centred on the object's position plus the scaled offset. Owned by its object.
+// scales, centred on the object's position plus the scaled offset turned by its world z rotation.
+// Owned by its object.
 #include "engine/physics2d/Collider2D.h"
 
 namespace engine {

@@ -20,7 +20,7 @@ const Rigidbody2D* AttachedBody(const Collider2D& collider) {
 }
 
 bool Participates(const Collider2D& collider) {
-    if (!collider.IsActiveAndEnabled()) {
+    if (!collider.IsActiveAndEnabled() || collider.IsStoppedByDestroy()) {
         return false;
     }
     const Rigidbody2D* body = AttachedBody(collider);

@@ -11,7 +11,9 @@
 //   - pairs go in (lower serial, higher serial) order, the lower-serial side first;
 //   - a collider disabled, deactivated or destroyed gets its exits at the next step (a destroyed
 //     one's to the surviving side only, the argument then reads IsDestroyed()); a collider whose
-//     object awaits destruction keeps reporting until the end of its frame.
+//     object awaits destruction keeps reporting until the end of its frame, unless it was set to
+//     stop at the destroy request (Collider2D::SetStopsReportingOnDestroy): it then counts as
+//     disabled from the SceneObject::Destroy call on.
 // Reports may enable, disable or destroy anything: what a report switched off is skipped for the
 // rest of the step and its exits come at the next one.
 #include <cstdint>

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/EngineSettings.h"
+#include "engine/core/Ref.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/PhysicsWorld.h"
@@ -150,6 +153,102 @@ TEST_F(PhysicsWorldTest, ADestroyedObjectReportsUntilTheEndOfItsFrameAndOnlyTheS
     EXPECT_EQ(engine::PhysicsWorld::Instance().ContactCount(), 0u);
 }
 
+// An attack A over two damageables destroys itself at its first stay. By default it goes on
+// reporting in the frame's second step and hits both; set to stop at the destroy request it hits
+// once, and its contact ends as a disabled collider's would: an exit at the next step, to both
+// sides while A still exists, to the survivor only once it is gone.
+TEST_F(PhysicsWorldTest, AColliderSetToStopAtItsDestroyRequestReportsNoMoreFromTheCallOn) {
+    struct Case {
+        const char* name;
+        bool stops;
+        bool destroyParent; // the request reaches A through its parent
+        bool twoStepsAFrame;
+        Log frame;     // the frame of the destroy request
+        Log nextFrame; // after A's end of frame
+    };
+    const Case cases[] = {
+        {"reporting on by default",
+         false,
+         false,
+         true,
+         {"A enter B", "B enter A", "A stay B", "B stay A", "A enter C", "C enter A", "A stay C", "C stay A",
+          "A stay B", "B stay A", "A stay C", "C stay A"},
+         {"B exit A (gone)", "C exit A (gone)"}},
+        {"stopped, second step in the frame",
+         true,
+         false,
+         true,
+         {"A enter B", "B enter A", "A stay B", "B stay A", "A exit B", "B exit A"},
+         {}},
+        {"stopped through the parent",
+         true,
+         true,
+         true,
+         {"A enter B", "B enter A", "A stay B", "B stay A", "A exit B", "B exit A"},
+         {}},
+        {"stopped, next step in a later frame",
+         true,
+         false,
+         false,
+         {"A enter B", "B enter A", "A stay B", "B stay A"},
+         {"B exit A (gone)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& parent = SceneObject::Create("parent");
+        SceneObject& a = Box("A", 0.0f, true, &parent);
+        ColliderOf(a).SetStopsReportingOnDestroy(c.stops);
+        const engine::Ref<SceneObject> aLive(a);
+        Box("B", 0.5f, false);
+        Box("C", -0.5f, false);
+        RecorderOf(a).react = [&](const std::string& hook, Component&) {
+            if (hook == "stay") {
+                SceneObject::Destroy(c.destroyParent ? parent : a);
+            }
+        };
+        if (c.twoStepsAFrame) {
+            engine::Time::SetTimeScale(3.0f);
+            Step(kFrame64);
+            ASSERT_EQ(GetEngine().FixedStepsLastFrame(), 2);
+        } else {
+            FixedStep();
+            ASSERT_EQ(GetEngine().FixedStepsLastFrame(), 1);
+        }
+        EXPECT_EQ(Take(), c.frame);
+        EXPECT_FALSE(aLive);
+        FixedStep(2);
+        EXPECT_EQ(Take(), c.nextFrame);
+        EXPECT_EQ(engine::PhysicsWorld::Instance().ContactCount(), 0u);
+        engine::Time::SetTimeScale(1.0f);
+        for (SceneObject* root : GetEngine().ActiveScene().Roots()) {
+            SceneObject::Destroy(*root);
+        }
+        Step();
+        Take();
+    }
+}
+
+// The box turns with its parent: a thin upright trigger laid flat reaches B, at 45 degrees it
+// passes by it. The sweep on x must use the turned box's span to find the pair at all.
+TEST_F(PhysicsWorldTest, ATurningBoxMeetsWhatItsTurnedShapeReaches) {
+    SceneObject& spinner = SceneObject::Create("spinner");
+    SceneObject& a = Box("A", 0.0f, true, &spinner);
+    ColliderOf(a).SetSize({0.2f, 4.0f});
+    SceneObject& b = Box("B", 1.5f, false);
+    ColliderOf(b).SetSize({0.2f, 0.2f});
+    FixedStep();
+    EXPECT_TRUE(Take().empty());
+    spinner.GetTransform().SetEulerAngles({0.0f, 0.0f, 90.0f});
+    FixedStep();
+    EXPECT_EQ(Take(), (Log{"A enter B", "B enter A", "A stay B", "B stay A"}));
+    spinner.GetTransform().SetEulerAngles({0.0f, 0.0f, 45.0f});
+    FixedStep();
+    EXPECT_EQ(Take(), (Log{"A exit B", "B exit A"}));
+    spinner.GetTransform().SetEulerAngles({0.0f, 0.0f, 270.0f});
+    FixedStep();
+    EXPECT_EQ(Take(), (Log{"A enter B", "B enter A", "A stay B", "B stay A"}));
+}
+
 TEST_F(PhysicsWorldTest, PairsGoInSerialOrderWhateverTheirPlaceOnTheXAxis) {
     // Created first but rightmost, so an order taken from the sweep on x would differ.
     Box("first", 0.6f, true);
@@ -208,6 +307,51 @@ TEST_F(PhysicsWorldTest, PairsThatMayNotTouchNeverReport) {
     Box("B", 0.5f, false).SetLayer(9);
     FixedStep();
     EXPECT_EQ(Take(), (Log{"A enter B", "B enter A", "A stay B", "B stay A"}));
+}
+
+// The shipped matrix: each side's attacks meet only the other side's damageables, and a dragged
+// list cell's trigger meets only other cells' colliders. Checked through real contacts.
+TEST_F(PhysicsWorldTest, TheShippedLayerMatrixLetsOnlyTheGameSidesAndDragCellsMeet) {
+    ASSERT_TRUE(engine::Assets::LoadCatalog());
+    engine::Layers::Apply(engine::EngineSettings::Load());
+    struct Case {
+        const char* trigger; // the layer of the trigger collider
+        const char* other;
+        bool meet;
+    };
+    const Case cases[] = {
+        {"PlayerAttack", "Enemy", true},
+        {"EnemyAttack", "Player", true},
+        {"DragObject", "DragObject", true},
+        {"PlayerAttack", "Player", false},
+        {"EnemyAttack", "Enemy", false},
+        {"PlayerAttack", "EnemyAttack", false},
+        {"PlayerAttack", "PlayerAttack", false},
+        {"EnemyAttack", "EnemyAttack", false},
+        {"Player", "Enemy", false},
+        {"DragObject", "Default", false},
+        {"DragObject", "UI", false},
+        {"DragObject", "Enemy", false},
+        {"DragObject", "PlayerAttack", false},
+        {"PlayerAttack", "Default", false},
+        {"EnemyAttack", "UI", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.trigger) + " with " + c.other);
+        const int triggerLayer = engine::Layers::NameToLayer(c.trigger);
+        const int otherLayer = engine::Layers::NameToLayer(c.other);
+        ASSERT_GE(triggerLayer, 0);
+        ASSERT_GE(otherLayer, 0);
+        Box("A", 0.0f, true).SetLayer(triggerLayer);
+        Box("B", 0.5f, false).SetLayer(otherLayer);
+        FixedStep();
+        EXPECT_EQ(Take(), c.meet ? (Log{"A enter B", "B enter A", "A stay B", "B stay A"}) : Log{});
+        for (SceneObject* root : GetEngine().ActiveScene().Roots()) {
+            SceneObject::Destroy(*root);
+        }
+        Step();
+        Take();
+    }
 }
 
 TEST_F(PhysicsWorldTest, AReportMayDisableAndDestroyOthersSafely) {
