@@ -14,7 +14,7 @@
 #include "framework/scenes/SceneManager.h"
 #include "game/app/AdsManager.h"
 #include "game/app/EventLogManager.h"
-#include "game/battle/menus/LoadingScreenView.h"
+#include "game/app/LoadingScreenView.h"
 #include "game/sound/SoundManager.h"
 #include "game/time/FadeController.h"
 

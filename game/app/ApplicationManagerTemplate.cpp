@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/ApplicationManager.h"
-#include "game/battle/menus/LoadingScreenView.h"
+#include "game/app/LoadingScreenView.h"
 #include "game/time/FadeController.h"
 
 namespace Orrin::Game {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/flow/BattleConstants.h"
+#include "game/master/BattleConstants.h"
 #include "game/master/CardMaster.h"
 #include "game/sound/SoundEffectId.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/battle/flow/BattleConstants.h"
+#include "game/master/BattleConstants.h"
 #include "game/master/MasterTable.h"
 #include "game/sound/SoundEffectId.h"
 

@@ -37,7 +37,7 @@
 #include "game/app/ApplicationManagerTemplate.h"
 #include "game/app/Boot.h"
 #include "game/app/EventLogManager.h"
-#include "game/battle/menus/LoadingScreenView.h"
+#include "game/app/LoadingScreenView.h"
 #include "game/sound/SoundManager.h"
 #include "game/time/FadeController.h"
 

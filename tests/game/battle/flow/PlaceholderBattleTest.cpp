@@ -17,9 +17,9 @@
 #include "engine/ui/Text.h"
 #include "framework/scenes/SettingsScreenAssets.h"
 #include "game/app/ApplicationManager.h"
+#include "game/app/LoadingScreenView.h"
 #include "game/battle/flow/PlaceholderBattleEntryPoint.h"
 #include "game/battle/flow/PlaceholderBattleScope.h"
-#include "game/battle/menus/LoadingScreenView.h"
 #include "game/save/SaveDataManager.h"
 #include "game/time/FadeController.h"
 

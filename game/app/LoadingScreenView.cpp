@@ -1,4 +1,4 @@
-#include "game/battle/menus/LoadingScreenView.h"
+#include "game/app/LoadingScreenView.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "game/battle/menus/LoadingScreenView.h"
+#include "game/app/LoadingScreenView.h"
 
 #include <gtest/gtest.h>
 

@@ -20,10 +20,11 @@ namespace Orrin::Game::Quillon::Battle {
 enum class LoadingTextSlot : int {
     Loading = 0,
     AppVersion = 1,
+    Count = 2,
 };
-inline constexpr int LoadingTextSlotCount = 2;
-inline constexpr std::array<std::string_view, LoadingTextSlotCount> LoadingTextSlotNames{"Loading",
-                                                                                         "AppVersion"};
+inline constexpr int LoadingTextSlotCount = static_cast<int>(LoadingTextSlot::Count);
+inline constexpr auto LoadingTextSlotNames = std::to_array<std::string_view>({"Loading", "AppVersion"});
+static_assert(LoadingTextSlotNames.size() == LoadingTextSlotCount);
 
 class LoadingScreenView final : public engine::Component {
 public:
