@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/SettingsAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/SettingsAsset.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Layers.h"
+#include "support/TempFolder.h"
 
 namespace {
 

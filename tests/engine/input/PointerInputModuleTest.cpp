@@ -7,12 +7,12 @@
 
 #include "engine/input/ExecuteEvents.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/InputTestSupport.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "support/InputTestSupport.h"
 
 namespace {
 

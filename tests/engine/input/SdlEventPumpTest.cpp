@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/input/InputSystem.h"
-#include "engine/input/InputTestSupport.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "support/InputTestSupport.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "../assets/TempFolder.h"
 #include "engine/core/Log.h"
+#include "support/TempFolder.h"
 
 namespace {
 

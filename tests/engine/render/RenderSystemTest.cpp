@@ -6,13 +6,13 @@
 #include "engine/platform/FrameTimings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/RenderTestSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "support/EngineFixture.h"
+#include "support/RenderTestSupport.h"
 
 namespace {
 

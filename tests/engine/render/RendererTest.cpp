@@ -11,8 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/RenderTestSupport.h"
 #include "engine/render/Sprite.h"
+#include "support/RenderTestSupport.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/render/RenderTestSupport.h"
+#include "support/RenderTestSupport.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTestSupport.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "support/EngineFixture.h"
+#include "support/RenderTestSupport.h"
 
 namespace {
 

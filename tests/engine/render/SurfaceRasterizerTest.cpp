@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Mathf.h"
-#include "engine/render/RenderTestSupport.h"
 #include "engine/render/Renderer.h"
+#include "support/RenderTestSupport.h"
 
 namespace {
 

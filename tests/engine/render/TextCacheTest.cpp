@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/render/Fonts.h"
-#include "engine/render/RenderTestSupport.h"
+#include "support/RenderTestSupport.h"
 
 namespace {
 

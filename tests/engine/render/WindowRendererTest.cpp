@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/RenderTestSupport.h"
+#include "support/RenderTestSupport.h"
 
 namespace {
 

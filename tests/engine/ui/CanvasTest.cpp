@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "UiTestSupport.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "support/UiTestSupport.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "UiTestSupport.h"
 #include "engine/render/Fonts.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "support/UiTestSupport.h"
 
 namespace {
 

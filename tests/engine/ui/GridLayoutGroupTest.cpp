@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "UiTestSupport.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "support/UiTestSupport.h"
 
 namespace {
 

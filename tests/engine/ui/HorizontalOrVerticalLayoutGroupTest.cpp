@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "UiTestSupport.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "support/UiTestSupport.h"
 
 namespace {
 

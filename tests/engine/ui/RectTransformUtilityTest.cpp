@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "UiTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "support/UiTestSupport.h"
 
 namespace {
 

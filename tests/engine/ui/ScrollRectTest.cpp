@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/ExecuteEvents.h"
-#include "engine/input/InputTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "support/InputTestSupport.h"
 
 namespace {
 

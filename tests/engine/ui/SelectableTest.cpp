@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/InputTestSupport.h"
 #include "engine/ui/Button.h"
+#include "support/InputTestSupport.h"
 
 namespace {
 

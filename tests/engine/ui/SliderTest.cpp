@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/input/InputTestSupport.h"
 #include "engine/ui/Slider.h"
+#include "support/InputTestSupport.h"
 
 namespace {
 

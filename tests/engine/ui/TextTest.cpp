@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "UiTestSupport.h"
 #include "engine/render/Fonts.h"
+#include "support/UiTestSupport.h"
 
 namespace {
 

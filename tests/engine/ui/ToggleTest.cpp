@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/input/InputTestSupport.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "support/InputTestSupport.h"
 
 namespace {
 

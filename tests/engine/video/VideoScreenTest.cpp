@@ -5,11 +5,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTestSupport.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/UiTestSupport.h"
 #include "engine/video/VideoPlayer.h"
+#include "support/RenderTestSupport.h"
+#include "support/UiTestSupport.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../../engine/assets/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "framework/analytics/AnalyticsJournal.h"
 #include "framework/analytics/LocalAdjustClient.h"
+#include "support/TempFolder.h"
 
 namespace {
 

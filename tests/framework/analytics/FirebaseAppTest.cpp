@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "../../engine/assets/TempFolder.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
@@ -19,6 +18,7 @@
 #include "framework/core/Context.h"
 #include "framework/storage/LocalPrefs.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 

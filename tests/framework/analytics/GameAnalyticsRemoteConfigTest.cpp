@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/assets/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/analytics/LocalGameAnalyticsRemoteConfigClient.h"
 #include "framework/core/Context.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 

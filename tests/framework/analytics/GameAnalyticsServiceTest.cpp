@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/assets/TempFolder.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/SettingsAsset.h"
@@ -23,6 +22,7 @@
 #include "framework/analytics/AnalyticsJournal.h"
 #include "framework/analytics/LocalGameAnalyticsClient.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 

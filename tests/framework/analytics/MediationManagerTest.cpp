@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "AnalyticsTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/analytics/FirebaseApp.h"
 #include "framework/analytics/PerformanceMonitor.h"
+#include "support/AnalyticsTestSupport.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "AnalyticsTestSupport.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Log.h"
 #include "framework/analytics/FirebaseApp.h"
 #include "framework/analytics/FirebaseError.h"
 #include "framework/analytics/LocalRemoteConfigClient.h"
+#include "support/AnalyticsTestSupport.h"
 
 namespace {
 

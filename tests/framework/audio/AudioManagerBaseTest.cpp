@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "../../engine/assets/TempFolder.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Assert.h"
@@ -15,6 +14,7 @@
 #include "framework/core/Context.h"
 #include "framework/storage/LocalPrefs.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 

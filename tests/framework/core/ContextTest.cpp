@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/assets/TempFolder.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/audio/AudioSystem.h"
@@ -26,6 +25,7 @@
 #include "framework/scenes/SceneManager.h"
 #include "framework/storage/LocalPrefs.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/assets/TempFolder.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "framework/FrameworkAssets.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "../../engine/assets/TempFolder.h"
 #include "engine/platform/FileSystem.h"
 #include "framework/platform/DesktopAndroidBridge.h"
 #include "framework/platform/PlatformServices.h"
 #include "framework/storage/LocalPrefs.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/scenes/FrameworkSceneFixture.h"
+#include "support/FrameworkSceneFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/scene/RenderSettings.h"
-#include "framework/scenes/FrameworkSceneFixture.h"
+#include "support/FrameworkSceneFixture.h"
 
 namespace {
 

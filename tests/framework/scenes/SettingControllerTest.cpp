@@ -14,7 +14,7 @@
 #include "framework/audio/AudioManagerBase.h"
 #include "framework/platform/IReviewManager.h"
 #include "framework/platform/PlatformServices.h"
-#include "framework/scenes/FrameworkSceneFixture.h"
+#include "support/FrameworkSceneFixture.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "framework/audio/AudioManagerBase.h"
 #include "framework/platform/IReviewManager.h"
 #include "framework/platform/PlatformServices.h"
-#include "framework/scenes/FrameworkSceneFixture.h"
 #include "framework/scenes/SettingController.h"
+#include "support/FrameworkSceneFixture.h"
 
 namespace {
 

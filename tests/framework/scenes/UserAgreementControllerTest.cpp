@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/scenes/RemoveSelfScene.h"
-#include "framework/scenes/FrameworkSceneFixture.h"
+#include "support/FrameworkSceneFixture.h"
 
 namespace {
 

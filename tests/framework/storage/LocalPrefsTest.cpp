@@ -14,7 +14,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../../engine/assets/TempFolder.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -22,6 +21,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/storage/LocalPrefsAutoSave.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -12,8 +12,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../../engine/assets/TempFolder.h"
-#include "StartupFlowSupport.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
@@ -40,6 +38,8 @@
 #include "game/app/LoadingScreenView.h"
 #include "game/sound/SoundManager.h"
 #include "game/time/FadeController.h"
+#include "support/BootFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "../../engine/assets/TempFolder.h"
-#include "StartupFlowSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
@@ -19,6 +17,8 @@
 #include "framework/analytics/RemoteConfig.h"
 #include "framework/core/Context.h"
 #include "game/app/Boot.h"
+#include "support/BootFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include "../../engine/assets/TempFolder.h"
-#include "StartupFlowSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
@@ -19,16 +17,15 @@
 #include "framework/storage/LocalPrefs.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/Boot.h"
+#include "support/BootFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
+// On a data folder of this process's own: test processes running side by side never share one.
 engine::RunOptions Headless(int frames) {
-    engine::RunOptions options;
-    options.headless = true;
-    options.fixedDelta = true;
-    options.frames = frames;
-    options.dataDir = (std::filesystem::temp_directory_path() / "quillon-boot-test").string();
-    return options;
+    static const enginetest::TempFolder data;
+    return startupflow::Options(data, true, frames);
 }
 
 TEST(Boot, LoadsTheSystemSceneAndRunsItsFrames) {
@@ -110,7 +107,7 @@ namespace {
 
 TEST(Boot, HeadlessRunWritesTheLastFrameAsPng) {
     auto options = Headless(40);
-    const auto path = std::filesystem::temp_directory_path() / "quillon-boot-test" / "last-frame.png";
+    const auto path = std::filesystem::path(options.dataDir) / "last-frame.png";
     std::filesystem::remove(path);
     options.screenshotPath = path.string();
     // No splash and no start-up scene: the system scene's placeholder stays in view.

@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../../framework/analytics/AnalyticsTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -17,6 +16,7 @@
 #include "framework/analytics/FirebaseApp.h"
 #include "framework/analytics/LocalGameAnalyticsClient.h"
 #include "framework/analytics/MediationManager.h"
+#include "support/AnalyticsTestSupport.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../../engine/assets/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "StartupFlowSupport.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/audio/AudioSource.h"
@@ -19,6 +18,7 @@
 #include "framework/scenes/CIPlayer.h"
 #include "framework/scenes/SplashScenes.h"
 #include "framework/storage/LocalPrefs.h"
+#include "support/BootFixture.h"
 
 namespace {
 

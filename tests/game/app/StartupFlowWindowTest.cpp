@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "StartupFlowSupport.h"
 #include "engine/render/Renderer.h"
 #include "framework/scenes/SplashScenes.h"
 #include "game/app/ApplicationManager.h"
+#include "support/BootFixture.h"
 #include "support/ScopedEnv.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/app/ApplicationManager.h"
 #include "game/master/CardData.h"
-#include "game/master/MasterTestTables.h"
+#include "support/MasterTestTables.h"
 
 using Orrin::Game::CardData;
 using Orrin::Game::SoundEffectId;

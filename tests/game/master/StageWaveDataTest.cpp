@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "game/master/EnemyListParser.h"
-#include "game/master/MasterTestTables.h"
 #include "game/master/StageWaveData.h"
+#include "support/MasterTestTables.h"
 
 using Orrin::Game::EnemyListParser;
 using Orrin::Game::StageWaveData;

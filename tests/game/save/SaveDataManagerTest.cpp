@@ -5,9 +5,9 @@
 #include <set>
 #include <vector>
 
-#include "SaveTestFixture.h"
 #include "engine/core/Log.h"
 #include "engine/di/RootScope.h"
+#include "support/SaveTestFixture.h"
 
 namespace Orrin::Game {
 namespace {

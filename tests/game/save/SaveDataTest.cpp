@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "SaveTestFixture.h"
 #include "engine/core/Log.h"
 #include "game/master/StageWaveData.h"
 #include "game/save/SaveDataManager.h"
+#include "support/SaveTestFixture.h"
 
 namespace Orrin::Game {
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "../../app/StartupFlowSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TestReset.h"
@@ -22,6 +21,7 @@
 #include "game/battle/flow/PlaceholderBattleScope.h"
 #include "game/save/SaveDataManager.h"
 #include "game/time/FadeController.h"
+#include "support/BootFixture.h"
 
 namespace {
 

@@ -1,7 +1,9 @@
 #pragma once
-// What the start-up flow tests share: a copy of the shipped assets whose project settings name the
-// scenes a test wants, a start-up scene of the tests' own (a green backdrop, so screenshots can
-// tell it apart), and a recorder of the flow's milestones and scene events, frame by frame.
+// What the in-process boot tests share (the start-up flow, the application root, the battle scene):
+// a copy of the shipped assets whose project settings name the scenes a test wants, the headless
+// run options on a test's data folder, a start-up scene of the tests' own (a green backdrop, so
+// screenshots can tell it apart), and a recorder of the flow's milestones and scene events, frame
+// by frame.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +16,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../../engine/assets/TempFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/RunOptions.h"
 #include "engine/reactive/Subscription.h"
@@ -26,6 +27,7 @@
 #include "framework/core/Context.h"
 #include "framework/scenes/SceneManager.h"
 #include "game/app/Boot.h"
+#include "support/TempFolder.h"
 
 namespace startupflow {
 

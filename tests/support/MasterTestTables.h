@@ -9,13 +9,13 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/assets/Assets.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/GameAssets.h"
 #include "game/master/MasterManager.h"
 #include "game/master/MasterType.h"
+#include "support/TempFolder.h"
 
 namespace gametest {
 
@@ -26,8 +26,9 @@ InstallMasterTables(const std::map<std::string, std::string>& replaced = {}) {
     // The catalogue takes files under its root only, so the tables are copied into a root of
     // their own.
     const std::filesystem::path shipped = std::filesystem::path(QUILLON_SOURCE_DIR) / "assets" / "master";
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("master-tables-" + std::to_string(::getpid()));
+    // One folder for the process, removed when it ends; each call rewrites the tables in it.
+    static const enginetest::TempFolder folder;
+    const std::filesystem::path& root = folder.Path();
     std::filesystem::create_directories(root / "master");
     engine::Assets::SetRoot(root);
     for (const std::string_view name : Orrin::Game::MasterTypeNames) {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/assets/TempFolder.h"
 #include "engine/assets/Assets.h"
 #include "engine/async/Task.h"
 #include "engine/audio/AudioSystem.h"
@@ -28,6 +27,7 @@
 #include "framework/scenes/SettingsScreenAssets.h"
 #include "framework/storage/LocalPrefs.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace scenetest {
 

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "../../engine/assets/TempFolder.h"
 #include "engine/assets/Assets.h"
 #include "engine/platform/FileSystem.h"
 #include "framework/storage/LocalPrefs.h"
@@ -16,6 +15,7 @@
 #include "game/master/MasterManager.h"
 #include "game/master/MasterTableAsset.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace Orrin::Game {
 

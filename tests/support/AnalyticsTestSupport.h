@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/assets/TempFolder.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/platform/FileSystem.h"
@@ -22,6 +21,7 @@
 #include "framework/core/ProjectSettings.h"
 #include "framework/storage/LocalPrefs.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace analyticstest {
 
