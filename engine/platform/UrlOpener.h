@@ -1,11 +1,10 @@
 #pragma once
 // Opens a web page in the player's browser. Only http and https URLs are accepted; anything else
 // (file:, javascript:, a bare path, text with control characters) is logged and refused. The
-// system opener goes through SDL (no shell is involved); tests install a recording fake.
+// system opener goes through SDL (no shell is involved); tests install one of their own.
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -29,17 +28,6 @@ public:
 class SdlUrlOpener final : public IUrlOpener {
 public:
     bool OpenChecked(const std::string& url) override;
-};
-
-// Records what it is asked to open, for tests.
-class RecordingUrlOpener final : public IUrlOpener {
-public:
-    bool OpenChecked(const std::string& url) override {
-        opened.push_back(url);
-        return answer;
-    }
-    std::vector<std::string> opened;
-    bool answer = true;
 };
 
 } // namespace engine

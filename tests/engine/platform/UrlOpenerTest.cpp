@@ -2,11 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/UrlOpener.h"
+#include "support/RecordingUrlOpener.h"
 
 namespace {
 
 TEST(UrlOpener, OpensOnlyHttpAndHttpsAddresses) {
-    auto fake = std::make_shared<engine::RecordingUrlOpener>();
+    auto fake = std::make_shared<enginetest::RecordingUrlOpener>();
     engine::UrlOpener::SetOpener(fake);
     const std::vector<std::pair<std::string, bool>> cases = {
         {"https://example.org/support", true},
@@ -33,7 +34,7 @@ TEST(UrlOpener, OpensOnlyHttpAndHttpsAddresses) {
 }
 
 TEST(UrlOpener, APlatformRefusalIsReportedAsAFailure) {
-    auto fake = std::make_shared<engine::RecordingUrlOpener>();
+    auto fake = std::make_shared<enginetest::RecordingUrlOpener>();
     fake->answer = false;
     engine::UrlOpener::SetOpener(fake);
     engine::LogCapture capture;

@@ -15,6 +15,7 @@
 #include "framework/platform/IReviewManager.h"
 #include "framework/platform/PlatformServices.h"
 #include "support/FrameworkSceneFixture.h"
+#include "support/RecordingUrlOpener.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ TEST_F(SettingControllerTest, SupportOpensThePageOfTheApplicationThroughTheUrlOp
         SCOPED_TRACE(c.name);
         applicationName_ = c.name;
         Restart();
-        auto opener = std::make_shared<engine::RecordingUrlOpener>();
+        auto opener = std::make_shared<enginetest::RecordingUrlOpener>();
         engine::UrlOpener::SetOpener(opener);
         Wake().OnPressedSupport();
         EXPECT_EQ(opener->opened, (std::vector<std::string>{c.url}));

@@ -24,6 +24,7 @@
 #include "framework/platform/PlatformServices.h"
 #include "framework/scenes/SettingController.h"
 #include "support/FrameworkSceneFixture.h"
+#include "support/RecordingUrlOpener.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST_F(SettingsScreenTest, TheButtonsOpenTheSupportPageAskForAReviewAndCloseTheS
         int& count;
     };
     Fw::PlatformServices::SetReviewManagerFactory([&reviews] { return std::make_unique<Review>(reviews); });
-    auto opener = std::make_shared<engine::RecordingUrlOpener>();
+    auto opener = std::make_shared<enginetest::RecordingUrlOpener>();
     engine::UrlOpener::SetOpener(opener);
     Boot();
     Open();
