@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/TestReset.h"
 #include "engine/scene/Scene.h"
@@ -44,16 +45,6 @@ SceneObject& Holder() {
     return holder;
 }
 
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& caught) {
-        return caught.what();
-    } catch (...) {
-        return "an unknown exception";
-    }
-}
-
 void DestroyChildrenFrom(SceneObject& holder, std::size_t first, const SceneObject* keep) {
     for (std::size_t i = first; i < holder.ChildCount(); ++i) {
         SceneObject& child = holder.Child(i);
@@ -82,7 +73,8 @@ SceneObject* ObjectTemplate::Build(bool prototype) const {
     try {
         root = &builder_(context);
     } catch (...) {
-        Log::Error("template '" + Address() + "': the builder failed: " + Describe(std::current_exception()));
+        Log::Error("template '" + Address() +
+                   "': the builder failed: " + DescribeException(std::current_exception()));
         DestroyChildrenFrom(holder, before, nullptr);
         return nullptr;
     }

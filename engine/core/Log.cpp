@@ -58,17 +58,8 @@ void Log::Write(LogLevel level, std::string_view text, const Object* context) {
 }
 
 void Log::Exception(std::exception_ptr error, std::string_view where, const Object* context) {
-    std::string text = "unhandled error in " + std::string(where) + ": ";
-    try {
-        std::rethrow_exception(error);
-    } catch (const OperationCanceled& canceled) {
-        text += std::string("canceled: ") + canceled.what();
-    } catch (const std::exception& exception) {
-        text += exception.what();
-    } catch (...) {
-        text += "unknown exception";
-    }
-    Write(LogLevel::Error, text, context);
+    Write(LogLevel::Error, "unhandled error in " + std::string(where) + ": " + DescribeException(error),
+          context);
 }
 
 void Log::SetMinimumLevel(LogLevel level) {

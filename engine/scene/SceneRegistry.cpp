@@ -19,16 +19,6 @@ std::map<std::string, std::function<void(Scene&)>, std::less<>>& Builders() {
 }
 TestResetEntry resetEntry{"SceneRegistry", [] { Builders().clear(); }};
 
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& caught) {
-        return caught.what();
-    } catch (...) {
-        return "an unknown exception";
-    }
-}
-
 Scene& Build(const std::string& name, bool additive) {
     auto found = Builders().find(name);
     if (found == Builders().end()) {
@@ -42,7 +32,7 @@ Scene& Build(const std::string& name, bool additive) {
     try {
         build(scene);
     } catch (...) {
-        const std::string reason = Describe(std::current_exception());
+        const std::string reason = DescribeException(std::current_exception());
         if (Scene* back = previous.Get(); back && back->IsLoaded()) {
             engine.SetActiveScene(*back);
         }
