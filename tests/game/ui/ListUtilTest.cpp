@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -28,6 +29,25 @@ TEST(ListUtil, ShuffleDrawsFromZeroToIInclusiveFromTheBackOnTheSharedGenerator) 
         EXPECT_EQ(list, expected);
         // Exactly count - 1 draws (none for 0 or 1 items): both generators are at the same place.
         EXPECT_EQ(engine::Random::Shared().Next(), reference.Next());
+    }
+}
+
+// One shuffle in the system: the game's deals the engine's sequence for the same seed, and leaves
+// the shared generator where the engine's shuffle leaves its own.
+TEST(ListUtil, ShuffleDealsTheEngineShufflesSequenceForTheSameSeed) {
+    for (const std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{77}, engine::Random::DefaultSeed}) {
+        for (int size : {2, 5, 40}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << size << " items");
+            std::vector<int> list(static_cast<std::size_t>(size));
+            std::iota(list.begin(), list.end(), 0);
+            std::vector<int> expected = list;
+            engine::Random::SeedShared(seed);
+            engine::Random reference(seed);
+            ListUtil::Shuffle(list);
+            reference.Shuffle(expected);
+            EXPECT_EQ(list, expected);
+            EXPECT_EQ(engine::Random::Shared().Next(), reference.Next());
+        }
     }
 }
 
