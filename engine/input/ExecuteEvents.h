@@ -51,6 +51,26 @@ public:
         return handled;
     }
 
+    // The same for a call owed to the object whatever became of it since: every enabled, live
+    // handler component, also when the object is no longer active in the hierarchy (the end of a
+    // drag whose object was deactivated meanwhile).
+    template <class Handler>
+    static bool ExecuteEvenIfInactive(SceneObject* object, const std::function<void(Handler&)>& call) {
+        if (!object) {
+            return false;
+        }
+        bool handled = false;
+        for (Handler* handler : object->GetComponents<Handler>()) {
+            auto* component = dynamic_cast<Component*>(handler);
+            if (!component || component->IsDestroyed() || !component->Enabled()) {
+                continue;
+            }
+            call(*handler);
+            handled = true;
+        }
+        return handled;
+    }
+
     // Executes on the handler found from `object` upward; answers that object (null: none).
     template <class Handler>
     static SceneObject* ExecuteHierarchy(SceneObject* object, const std::function<void(Handler&)>& call) {

@@ -114,11 +114,26 @@ bool PointerInputModule::ShouldStartDrag() const {
     return (data_.windowPosition - data_.pressWindowPosition).SqrMagnitude() >= threshold * threshold;
 }
 
-void PointerInputModule::Drag() {
+bool PointerInputModule::KeepDragTarget() {
     SceneObject* drag = data_.pointerDrag.Get();
-    if (!data_.pressed || !drag || !data_.IsPointerMoving()) {
+    if (drag && drag->ActiveInHierarchy()) {
+        return true;
+    }
+    if (drag && data_.dragging) {
+        // Sent while the gesture still names it, as at a release; a handler may reactivate it.
+        ExecuteEvents::ExecuteEvenIfInactive<IEndDragHandler>(
+            drag, [this](IEndDragHandler& handler) { handler.OnEndDrag(data_); });
+    }
+    data_.dragging = false;
+    data_.pointerDrag = Ref<SceneObject>();
+    return false;
+}
+
+void PointerInputModule::Drag() {
+    if (!data_.pressed || !KeepDragTarget() || !data_.IsPointerMoving()) {
         return;
     }
+    SceneObject* drag = data_.pointerDrag.Get();
     if (!data_.dragging && ShouldStartDrag()) {
         ExecuteEvents::Execute<IBeginDragHandler>(
             drag, [this](IBeginDragHandler& handler) { handler.OnBeginDrag(data_); });
@@ -155,8 +170,10 @@ void PointerInputModule::Release(SceneObject* over) {
         ExecuteEvents::Execute<IPointerClickHandler>(
             press, [this](IPointerClickHandler& handler) { handler.OnPointerClick(data_); });
     }
-    const bool endDrag = data_.dragging && data_.pointerDrag;
-    if (endDrag) {
+    // The drag target may have gone since the last motion, or in the up and click handlers: an
+    // inactive or destroyed one drops nothing.
+    SceneObject* drag = data_.dragging ? data_.pointerDrag.Get() : nullptr;
+    if (drag && drag->ActiveInHierarchy()) {
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(
             over, [this](IDropHandler& handler) { handler.OnDrop(data_); });
     }
@@ -164,8 +181,9 @@ void PointerInputModule::Release(SceneObject* over) {
     data_.pointerPress = Ref<SceneObject>();
     data_.rawPointerPress = Ref<SceneObject>();
     data_.pressed = false;
-    if (endDrag) {
-        ExecuteEvents::Execute<IEndDragHandler>(
+    if (data_.dragging) {
+        // Owed even to a target that is inactive now (a drop handler may have hidden it).
+        ExecuteEvents::ExecuteEvenIfInactive<IEndDragHandler>(
             data_.pointerDrag.Get(), [this](IEndDragHandler& handler) { handler.OnEndDrag(data_); });
     }
     data_.dragging = false;
