@@ -12,13 +12,18 @@
 
 namespace KestrelFramework::Fw {
 
+// Not a routine: switching the object off while the context is awaited must not cost the logo its
+// set-up. Only destruction ends the wait quietly.
 void CorporateIdentityController::OnStart() {
-    StartRoutine(StartAsync());
+    StartAsync().ForgetAsRoutine();
 }
 
 engine::Task<void> CorporateIdentityController::StartAsync() {
     auto published = Context::GetContextAsync();
     Context* context = co_await std::move(published);
+    if (DestroyCancellationToken().IsCancellationRequested()) {
+        co_return;
+    }
     _context = engine::Ref<Context>(*context);
     auto* audio = context->GetManager<AudioManagerBase>();
     if (!audio) {

@@ -1,7 +1,8 @@
 #pragma once
 // Installs a scene's skybox and refreshes the environment lighting once the scene has become the
 // engine's active one (a scene added inactive waits until it is made active). Acts once per start;
-// the wait ends with the component. The material is shared with whoever else draws with it.
+// the wait ends only with the component (switching its object off leaves it running). The material
+// is shared with whoever else draws with it.
 #include <memory>
 
 #include "engine/async/Task.h"
@@ -16,8 +17,8 @@ public:
     std::shared_ptr<engine::Material> skyBoxMaterial;
 
 protected:
-    // Starts the wait as a routine of this component: the scene manager's destruction ends it with
-    // a cancellation, logged as the routine's error, and nothing is installed.
+    // Starts the wait: the scene manager's destruction ends it with a cancellation, logged as an
+    // unhandled error, and nothing is installed.
     void OnStart() override;
 
 private:

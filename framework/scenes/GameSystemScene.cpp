@@ -24,15 +24,18 @@ bool IsBlank(const std::string& text) {
 
 } // namespace
 
-// A routine of this component: destroying the component ends it without a word, and an error
-// escaping it is logged as an unhandled error of the routine.
+// Not a routine: switching the object off must not end the wait for the hub, only destruction does
+// (through the destroy token, without a word). An error escaping it is logged as unhandled.
 void GameSystemScene::OnStart() {
-    StartRoutine(StartAsync());
+    StartAsync().ForgetAsRoutine();
 }
 
 engine::Task<void> GameSystemScene::StartAsync() {
     auto published = Context::GetContextAsync();
     Context* context = co_await std::move(published);
+    if (DestroyCancellationToken().IsCancellationRequested()) {
+        co_return; // destroyed before the context was published
+    }
     const ProjectSettings* settings = ProjectSettings::Instance();
     if (!settings) {
         throw engine::Error("GameSystemScene: the project settings are missing", DebugName());

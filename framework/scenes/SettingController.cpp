@@ -59,12 +59,17 @@ void SettingController::OnCreate() {
         _licenseText->SetText(_licenseSourceText->Text());
     }
     // The screen lives in a content scene loaded after publication: this completes inside the call.
-    StartRoutine(TakeContext());
+    // Not a routine, so a screen switched off before then still takes the context; only its
+    // destruction ends the wait.
+    TakeContext().Forget();
 }
 
 engine::Task<void> SettingController::TakeContext() {
     auto contextWait = Context::GetContextAsync();
     Context* context = co_await std::move(contextWait);
+    if (DestroyCancellationToken().IsCancellationRequested()) {
+        co_return;
+    }
     _context = engine::Ref<Context>(*context);
     auto* audio = context->GetManager<AudioManagerBase>();
     if (!audio) {

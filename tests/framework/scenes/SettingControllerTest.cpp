@@ -86,6 +86,31 @@ TEST_F(SettingControllerTest, AMissingLicenceIsReportedAndTheSliderStillShowsThe
     EXPECT_FLOAT_EQ(slider->Value(), 0.7f);
 }
 
+// Woken before the context is published and switched off and on while it waits: the wake still
+// takes the context, and shows the restored volume, once the system scene has published it.
+TEST_F(SettingControllerTest, AScreenSwitchedOffWhileWaitingForTheContextStillTakesIt) {
+    Register();
+    LocalPrefs::Init();
+    LocalPrefs::SetFloat(Fw::Context::kMasterVolumeKey, 0.4f);
+    LocalPrefs::Save();
+    LocalPrefs::Close();
+    Fw::SettingController& controller = Wake();
+    Step();
+    EXPECT_EQ(controller.GetContext(), nullptr);
+    controller.GetSceneObject().SetActive(false);
+    Step();
+    controller.GetSceneObject().SetActive(true);
+
+    engine::SceneRegistry::Register(
+        kSystemScene, [](engine::Scene&) { SceneObject::Create("System").AddComponent<Fw::Context>(); });
+    Run(engine::SceneRegistry::LoadSceneAsync(kSystemScene, true)); // beside the screen
+    ASSERT_NE(Fw::Context::Published(), nullptr);
+    Step();
+    EXPECT_EQ(controller.GetContext(), &GetContext());
+    EXPECT_FLOAT_EQ(slider->Value(), 0.4f);
+    EXPECT_TRUE(notified.empty());
+}
+
 // The store keeps the value as given; the volume is clamped; a restart applies the stored value
 // through the same clamp.
 struct VolumeCase {
