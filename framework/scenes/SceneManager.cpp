@@ -41,11 +41,16 @@ engine::Task<bool> SceneManager::AddScene(std::string sceneName, bool isActive) 
         co_return false;
     }
     RaiseSceneEvent(sceneName, SceneEventKind::AddBefore);
-    engine::Scene* scene = nullptr;
+    auto load = engine::SceneRegistry::LoadSceneAsync(sceneName, true);
+    // The load itself is not called off: only this manager's wait for it ends with the manager, and
+    // the scene still arrives (as an unload does in RemoveScene).
     std::optional<std::string> canceled;
     try {
-        auto load = engine::SceneRegistry::LoadSceneAsync(sceneName, true, DestroyCancellationToken());
-        scene = co_await std::move(load);
+        auto loaded = [&load] { return load.IsDone(); };
+        if (!load.IsDone()) {
+            auto wait = engine::WaitUntil(loaded, DestroyCancellationToken());
+            co_await wait;
+        }
     } catch (const engine::OperationCanceled& cancellation) {
         canceled = cancellation.what();
     }
@@ -53,6 +58,7 @@ engine::Task<bool> SceneManager::AddScene(std::string sceneName, bool isActive) 
         engine::Log::Info(*canceled, this);
         co_return false;
     }
+    engine::Scene* scene = co_await std::move(load); // rethrows a load failure
     if (isActive) {
         engine::Engine::Current().SetActiveScene(*scene);
     }

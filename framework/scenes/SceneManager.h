@@ -41,8 +41,9 @@ public:
     void Initialize(Context& context) override;
 
     // Every operation answers false for an empty or blank name. Destroying the manager during a
-    // load or unload logs the cancellation (info) and answers false; any other load or unload
-    // failure faults the task with it and leaves the state as it was at that point.
+    // load or unload ends only the wait for it: the cancellation is logged (info) and the answer is
+    // false, while the scene still arrives or goes. Any other load or unload failure faults the
+    // task with it and leaves the state as it was at that point.
     //
     // Loads one more scene additively; false (nothing raised) when a scene of that name is loaded.
     engine::Task<bool> AddScene(std::string sceneName, bool isActive);

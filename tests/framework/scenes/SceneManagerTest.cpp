@@ -244,6 +244,7 @@ TEST_F(SceneManagerTest, ANewLoadSceneStopsTheWaitingEnvironmentRoutine) {
     EXPECT_EQ(manager->RunningRoutineCount(), 0u);
 }
 
+// Only the manager's wait ends with it: the load itself goes on and the scene still arrives.
 TEST_F(SceneManagerTest, DestroyingTheManagerDuringALoadLogsTheCancellationAndAnswersFalse) {
     engine::Assets::SetLatencyFrames(3);
     auto add = manager->AddScene("X", true);
@@ -255,10 +256,12 @@ TEST_F(SceneManagerTest, DestroyingTheManagerDuringALoadLogsTheCancellationAndAn
     }
     ASSERT_TRUE(add.IsDone());
     EXPECT_FALSE(add.Result());
+    Steps(4);
+    EXPECT_TRUE(SceneRegistry::IsLoaded("X"));
+    EXPECT_NE(ActiveSceneName(), "X");
     EXPECT_EQ(events, (Events{"AddBefore X camera-on absent"}));
     EXPECT_EQ(capture.Count(engine::LogLevel::Info, "cancel"), 1u);
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
-    EXPECT_FALSE(SceneRegistry::IsLoaded("X"));
 }
 
 TEST_F(SceneManagerTest, DestroyingTheManagerDuringAnUnloadAnswersFalseWithoutRemoveAfter) {
