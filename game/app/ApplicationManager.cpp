@@ -108,13 +108,16 @@ engine::Task<void> ApplicationManager::StartUpAsync() {
     soundManager_ = engine::Ref<Game::SoundManager>(context->GetManager<Game::SoundManager>());
     Fw::MediationManager* hub = context->GetManager<Fw::MediationManager>();
     mediationManager_ = engine::Ref<Fw::MediationManager>(hub);
-    if (hub == nullptr) {
-        throw engine::Error("ApplicationManager: the context has no analytics hub for the event log",
-                            DebugName());
-    }
-    eventLogManager_ = std::make_unique<Game::EventLogManager>(*hub);
+    // A missing hub is stored as it is and both services are made over it; the login below is
+    // where its absence ends the start-up.
+    eventLogManager_ = std::make_unique<Game::EventLogManager>(hub);
     adsManager_ = std::make_unique<Game::AdsManager>(hub);
 
+    if (hub == nullptr) {
+        throw engine::Error(
+            "ApplicationManager: the context has no analytics hub; the login event cannot be sent",
+            DebugName());
+    }
     EventLogManager()->SendLoginEvent();
 
     for (auto& task : pending) {

@@ -45,6 +45,9 @@ std::string_view NameOf(EventLogType type) {
 EventLogManager::EventLogManager(Fw::MediationManager& mediationManager)
     : mediationManager_(mediationManager) {}
 
+EventLogManager::EventLogManager(Fw::MediationManager* mediationManager)
+    : mediationManager_(mediationManager) {}
+
 std::string EventLogManager::CommonParameterValue() {
     // The layout version of the game's events: raise it whenever a key or an order changes, so the
     // services can tell old rows from new ones.

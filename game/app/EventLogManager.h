@@ -45,6 +45,8 @@ public:
     static constexpr std::string_view kPrintSeparator = " = ";
 
     explicit EventLogManager(KestrelFramework::Fw::MediationManager& mediationManager);
+    // Over no hub (none is registered): every send logs that the hub is gone.
+    explicit EventLogManager(KestrelFramework::Fw::MediationManager* mediationManager);
 
     // Each sends its event to AnalyticsTarget::All.
     void SendLoginEvent();

@@ -2,8 +2,13 @@
 
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/core/TestReset.h"
+#include "framework/FrameworkAssets.h"
+#include "game/app/AdsManager.h"
 #include "game/app/ApplicationManager.h"
+#include "game/app/EventLogManager.h"
+#include "support/BootFixture.h"
 
 namespace {
 
@@ -31,6 +36,41 @@ TEST(ApplicationManager, AnswersNullUntilARootIsInstalledAndAgainAfterAReset) {
     EXPECT_EQ(ApplicationManager::Instance(), nullptr);
     EXPECT_FALSE(ApplicationManager::IsInitialized());
     EXPECT_EQ(ApplicationManager::MasterManager(), nullptr);
+}
+
+// Without an analytics hub in the manager list the root stores the missing hub as it is, makes the
+// event log and the ads facade over it, and ends its start-up at the login it cannot send: one
+// error line, and the root never reports itself initialized.
+TEST(ApplicationManager, WithoutAHubTheStartUpMakesTheEventLogAndAdsAndEndsAtTheLogin) {
+    namespace Fw = KestrelFramework::Fw;
+    startupflow::StartupAssets assets("", "", [](nlohmann::ordered_json& settings) {
+        auto& managers = settings["managerSettings"]["_managers"];
+        nlohmann::ordered_json kept = nlohmann::ordered_json::array();
+        for (const auto& entry : managers) {
+            if (entry != Fw::FrameworkAssets::kMediationManagerGuid) {
+                kept.push_back(entry);
+            }
+        }
+        managers = kept;
+    });
+    enginetest::TempFolder data;
+    engine::LogCapture capture;
+    Orrin::Game::BootSession session(startupflow::Options(data), assets.Config());
+    ASSERT_TRUE(session.Ok());
+    for (int frame = 0; frame < 120; ++frame) {
+        session.GetEngine().Step(startupflow::kFrame);
+    }
+
+    ASSERT_NE(Fw::Context::Published(), nullptr);
+    EXPECT_EQ(Fw::Context::Published()->MediationManager(), nullptr);
+    ASSERT_NE(ApplicationManager::Instance(), nullptr);
+    EXPECT_NE(ApplicationManager::MasterManager(), nullptr);
+    EXPECT_NE(ApplicationManager::SoundManager(), nullptr);
+    EXPECT_NE(ApplicationManager::EventLogManager(), nullptr);
+    EXPECT_NE(ApplicationManager::AdsManager(), nullptr);
+    EXPECT_FALSE(ApplicationManager::IsInitialized());
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error, "ApplicationManager"), 1u);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error, "login"), 1u);
 }
 
 } // namespace
