@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Assert.h"
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "engine/math/Mathf.h"
 #include "framework/core/Context.h"
 #include "framework/storage/LocalPrefs.h"
@@ -65,16 +65,16 @@ bool AudioManagerBase::RestoreMasterVolume(const Context& context) {
     return RestoreMasterVolume(context.GetManager<AudioManagerBase>(), &context);
 }
 
-bool AudioManagerBase::RestoreMasterVolume(AudioManagerBase* manager, const engine::Object* logContext) {
+bool AudioManagerBase::RestoreMasterVolume(AudioManagerBase* manager, const engine::Object* errorContext) {
     if (!LocalPrefs::HasKey(Context::kMasterVolumeKey)) {
         return false;
     }
     if (manager == nullptr) {
-        // A missing audio manager must not cost the player the whole start-up.
-        engine::Log::Error(
-            "master volume not restored: a volume is stored but no AudioManagerBase is registered",
-            logContext);
-        return false;
+        // Only the settings screen stores a volume, and it needs the audio manager too: a store that
+        // holds one while the manager list lacks it is a build put together wrongly.
+        throw engine::Error("a master volume is stored but no manager is registered as AudioManagerBase; "
+                            "the manager list of the project settings must hold the audio manager",
+                            errorContext ? errorContext->DebugName() : std::string());
     }
     manager->SetMasterVolume(LocalPrefs::GetFloat(Context::kMasterVolumeKey));
     return true;

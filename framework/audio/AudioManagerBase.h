@@ -50,10 +50,10 @@ public:
 
     // Step 4 of the context's creation routine. When LocalPrefs holds Context::kMasterVolumeKey, sets
     // it as the master volume of the manager registered as AudioManagerBase and answers true. Without
-    // a stored value it changes nothing and answers false. A stored value with no such manager logs
-    // one error line (with `logContext`) and answers false: start-up goes on, the mixer keeps its level.
+    // a stored value it changes nothing and answers false. A stored value with no such manager throws
+    // an engine::Error (its context is `errorContext`), which ends the creation routine there.
     static bool RestoreMasterVolume(const Context& context);
-    static bool RestoreMasterVolume(AudioManagerBase* manager, const engine::Object* logContext = nullptr);
+    static bool RestoreMasterVolume(AudioManagerBase* manager, const engine::Object* errorContext = nullptr);
 
 private:
     std::shared_ptr<engine::AudioMixer> _mixer;

@@ -96,8 +96,8 @@ void Context::RestoreVibration() {
 }
 
 void Context::RestoreMasterVolume() {
-    // A stored volume without an audio manager is reported there and start-up goes on: a settings
-    // mistake should not leave the game without its context.
+    // A stored volume without an audio manager throws: the build is misconfigured, and the guard
+    // reports it as this routine's one error line.
     AudioManagerBase::RestoreMasterVolume(*this);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Assert.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -154,16 +155,20 @@ TEST_F(MasterVolumeRestoreTest, NothingStoredKeepsTheMixerLevel) {
     EXPECT_TRUE(capture.Entries().empty());
 }
 
-TEST_F(MasterVolumeRestoreTest, StoredVolumeWithoutAManagerIsOneErrorAndNoThrow) {
+// The creation routine's step: a stored volume with no manager ends it with an error naming the
+// missing type; the routine's guard writes the one line.
+TEST_F(MasterVolumeRestoreTest, StoredVolumeWithoutAManagerFailsTheStepNamingTheMissingType) {
     LocalPrefs::SetFloat(Context::kMasterVolumeKey, 0.3f);
     engine::LogCapture capture;
-    EXPECT_FALSE(AudioManagerBase::RestoreMasterVolume(nullptr, context));
-    EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
-    EXPECT_EQ(capture.Count(LogLevel::Error, "AudioManagerBase"), 1u);
+    try {
+        AudioManagerBase::RestoreMasterVolume(nullptr, context);
+        ADD_FAILURE() << "the restore went on without a manager";
+    } catch (const engine::Error& error) {
+        EXPECT_NE(std::string(error.what()).find("AudioManagerBase"), std::string::npos) << error.what();
+    }
     // The context's own entry point finds no manager in its (empty) registry the same way.
-    capture.Clear();
-    EXPECT_FALSE(AudioManagerBase::RestoreMasterVolume(*context));
-    EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+    EXPECT_THROW(AudioManagerBase::RestoreMasterVolume(*context), engine::Error);
+    EXPECT_TRUE(capture.Entries().empty());
 }
 
 } // namespace

@@ -235,15 +235,23 @@ TEST_F(ContextTest, AnEmptyListPublishesAContextWithoutManagers) {
     EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
 }
 
-TEST_F(ContextTest, AStoredVolumeWithoutAnAudioManagerIsOneErrorAndStartUpGoesOn) {
+// A stored volume with no audio manager is a build whose manager list lacks it: the creation
+// routine ends at the restore with one error line that says so, the managers made so far kept.
+TEST_F(ContextTest, AStoredVolumeWithoutAnAudioManagerEndsCreationUnpublishedWithOneErrorLine) {
     Store([] { Fw::LocalPrefs::SetFloat(Fw::Context::kMasterVolumeKey, 0.5f); });
     UseSettings({RegisterProbe<FirstProbe>("first", {"", Own<FirstProbe>(), "", {}})});
     engine::LogCapture capture;
     Fw::Context& context = CreateContext();
-    EXPECT_EQ(Fw::Context::Published(), &context);
+    EXPECT_EQ(Fw::Context::Published(), nullptr);
     EXPECT_NE(context.GetManager<FirstProbe>(), nullptr);
-    EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
-    EXPECT_EQ(capture.Count(LogLevel::Error, "AudioManagerBase"), 1u);
+    const std::vector<engine::LogEntry> entries = capture.Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    const engine::LogEntry& line = entries[0];
+    EXPECT_EQ(line.level, LogLevel::Error);
+    EXPECT_NE(line.text.find("a master volume is stored but no manager is registered as AudioManagerBase"),
+              std::string::npos)
+        << line.text;
+    EXPECT_EQ(line.context, context.DebugName());
 }
 
 TEST_F(ContextTest, AnEmptyEntryIsSkippedWithoutALog) {
