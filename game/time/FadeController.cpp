@@ -9,8 +9,7 @@ namespace Orrin::Game {
 
 engine::Task<void> FadeController::FadeIn(engine::CancellationToken ct) {
     isRunning_ = true;
-    // On at the start: an overlay that a fade-out switched off would otherwise stay invisible for
-    // the whole fade and pop in opaque at its end.
+    // On at the start, or an overlay a fade-out switched off stays unseen and pops in opaque at the end.
     SetActive(true);
     co_await FadeAsync(currentAlpha_, 1.0f, ct);
     isRunning_ = false;
