@@ -64,6 +64,7 @@ struct Store {
     bool stopping = false;
     std::thread worker;
     std::function<void()> hook;
+    std::function<void()> saveHook;
     LocalPrefs::FileWriter writer;
 
     ~Store() { StopWorker(false); }
@@ -101,6 +102,7 @@ Store& OpenStore() {
 engine::TestResetEntry resetEntry{"LocalPrefs", [] {
                                       LocalPrefs::Close();
                                       LocalPrefs::SetBackgroundWriteHookForTests({});
+                                      LocalPrefs::SetSaveHookForTests({});
                                       LocalPrefs::SetFileWriterForTests({});
                                   }};
 
@@ -436,12 +438,22 @@ void LocalPrefs::SetBigInteger(std::string_view key, const mpz_class& value) {
 
 void LocalPrefs::Save() {
     Store& store = OpenStore();
+    std::function<void()> hook;
+    {
+        // The waiting snapshot is older than what is written below: written after it, it would
+        // take the newer content back.
+        std::lock_guard lock(store.mutex);
+        store.pending.reset();
+        hook = store.saveHook;
+    }
+    if (hook) {
+        hook();
+    }
     FileWriter writer;
     {
         // Once the worker is idle with nothing waiting, only this thread can ask for a write, so
         // the synchronous write below is the only one running.
         std::unique_lock lock(store.mutex);
-        store.pending.reset();
         store.idle.wait(lock, [&] { return !store.writing; });
         writer = store.writer;
     }
@@ -498,6 +510,12 @@ void LocalPrefs::SetBackgroundWriteHookForTests(std::function<void()> hook) {
     Store& store = GetStore();
     std::lock_guard lock(store.mutex);
     store.hook = std::move(hook);
+}
+
+void LocalPrefs::SetSaveHookForTests(std::function<void()> hook) {
+    Store& store = GetStore();
+    std::lock_guard lock(store.mutex);
+    store.saveHook = std::move(hook);
 }
 
 void LocalPrefs::SetFileWriterForTests(FileWriter writer) {

@@ -61,9 +61,13 @@ public:
     // not open again until the next Init (a restart in tests; also run by the test reset).
     static void Close();
 
-    // Seams for tests; both are read by the worker when it takes a snapshot, so set them first.
+    // Seams for tests. The hook and the writer are read by the worker when it takes a snapshot,
+    // so set them first.
     // The hook runs on the worker between taking a snapshot and writing it (a test holds it there).
     static void SetBackgroundWriteHookForTests(std::function<void()> hook);
+    // Runs on the calling thread inside Save, once the waiting background snapshot is dropped and
+    // before the write in progress is awaited (a test lets a held write go there).
+    static void SetSaveHookForTests(std::function<void()> hook);
     // Replaces FileSystem::WriteTextAtomic for every write, with its contract: false after one
     // error line with the reason, and the target keeps its previous content. Empty restores it.
     using FileWriter = std::function<bool(const std::filesystem::path&, std::string_view)>;

@@ -356,6 +356,29 @@ TEST_F(LocalPrefsTest, SynchronousWriteDuringAHeldBackgroundWriteLandsLast) {
     }
 }
 
+// Save lets the held write go only once it has dropped the snapshot waiting behind it: exactly the
+// held snapshot and the save's own content reach the file, in that order, and the older waiting one
+// never does (written after the held one it would come between, or after the save and undo it).
+TEST_F(LocalPrefsTest, SaveDropsTheWaitingSnapshotSoOnlyTheHeldOneAndItsOwnContentAreWritten) {
+    RecordingWriter recorder;
+    WriteLatch latch;
+    LocalPrefs::SetFileWriterForTests(recorder.Writer());
+    LocalPrefs::SetBackgroundWriteHookForTests(latch.Hook());
+    LocalPrefs::SetSaveHookForTests([&latch] { latch.Release(); });
+    LocalPrefs::Init();
+    LocalPrefs::SetInt("n", 1);
+    LocalPrefs::SaveInBackground();
+    latch.WaitUntilHeld();
+    LocalPrefs::SetInt("n", 2);
+    LocalPrefs::SaveInBackground(); // waits behind the held write
+    LocalPrefs::SetInt("n", 3);
+    LocalPrefs::Save();
+    LocalPrefs::WaitForBackgroundWrites();
+    EXPECT_EQ(recorder.Counters(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(recorder.WholeAfterWrite(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(CounterOnDisk(), 3);
+}
+
 TEST_F(LocalPrefsTest, UnreadableFileIsKeptAsideWithOneLineAndTheStoreStartsEmpty) {
     const std::vector<std::string> badFiles{
         "{\"n\":{\"kind\":\"int\",\"value\":1}",
