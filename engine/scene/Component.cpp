@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
+#include "engine/scene/LayoutChanges.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -34,6 +35,9 @@ void Component::SetEnabled(bool enabled) {
         Lifecycle::Enable(*this);
     } else {
         Lifecycle::Disable(*this);
+    }
+    if (owner_) {
+        LayoutChanges::Notify(*owner_, LayoutChanges::Kind::Changed);
     }
 }
 

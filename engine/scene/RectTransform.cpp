@@ -1,5 +1,7 @@
 #include "engine/scene/RectTransform.h"
 
+#include "engine/scene/LayoutChanges.h"
+
 namespace engine {
 
 namespace {
@@ -19,7 +21,7 @@ void RectTransform::SetAnchorMin(Vector2 anchor) {
         return;
     }
     anchorMin_ = anchor;
-    MarkLayoutChanged();
+    MarkLayoutChanged(LayoutChanges::Kind::Changed);
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
@@ -27,7 +29,7 @@ void RectTransform::SetAnchorMax(Vector2 anchor) {
         return;
     }
     anchorMax_ = anchor;
-    MarkLayoutChanged();
+    MarkLayoutChanged(LayoutChanges::Kind::Changed);
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
@@ -35,7 +37,7 @@ void RectTransform::SetPivot(Vector2 pivot) {
         return;
     }
     pivot_ = pivot;
-    MarkLayoutChanged();
+    MarkLayoutChanged(LayoutChanges::Kind::Moved);
 }
 
 void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
@@ -43,7 +45,7 @@ void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
         return;
     }
     sizeDelta_ = sizeDelta;
-    MarkLayoutChanged();
+    MarkLayoutChanged(LayoutChanges::Kind::Changed);
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {
@@ -51,7 +53,21 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
         return;
     }
     anchoredPosition_ = position;
-    MarkLayoutChanged();
+    MarkLayoutChanged(LayoutChanges::Kind::Moved);
+}
+
+void RectTransform::SetRootRect(engine::Rect rect) {
+    if (rect == rootRect_) {
+        return;
+    }
+    rootRect_ = rect;
+    // The resolved rect notices by comparing parent rects; only the layout needs telling.
+    LayoutChanges::Notify(GetSceneObject(), LayoutChanges::Kind::Changed);
+}
+
+void RectTransform::MarkLayoutChanged(LayoutChanges::Kind kind) {
+    layoutDirty_ = true;
+    LayoutChanges::Notify(GetSceneObject(), kind);
 }
 
 Vector2 RectTransform::OffsetMin() const {
@@ -145,15 +161,20 @@ void RectTransform::SetLocalPosition(Vector3 position) {
     }
     // The layout stays resolved: the stored position is exactly the one asked for. A depth-only
     // change leaves the anchored position untouched rather than re-deriving it with rounding.
-    if (position.x != localPosition_.x || position.y != localPosition_.y) {
+    const bool moved = position.x != localPosition_.x || position.y != localPosition_.y;
+    if (moved) {
         anchoredPosition_ = {position.x - anchorReference_.x, position.y - anchorReference_.y};
     }
     Transform::SetLocalPosition(position);
+    if (moved) {
+        LayoutChanges::Notify(GetSceneObject(), LayoutChanges::Kind::Moved);
+    }
 }
 
 void RectTransform::OnParentChanged() {
     Transform::OnParentChanged();
-    MarkLayoutChanged();
+    // The move itself was told by the SceneObject.
+    layoutDirty_ = true;
 }
 
 void RectTransform::GetLocalCorners(std::array<Vector3, 4>& corners) const {

@@ -4,10 +4,13 @@
 // of this one; the anchored position places the pivot relative to the anchors' reference point.
 // The rectangle and the local x and y follow from these and the parent rectangle, resolved on read.
 // A root, or a child of a plain Transform, lays out against its root rect (a canvas sets it).
+// Every change that moves, resizes or re-anchors the rectangle is told to the UI layout
+// (LayoutChanges).
 #include <array>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/scene/LayoutChanges.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -47,7 +50,7 @@ public:
     // The rectangle the anchors refer to, in the parent's local space.
     engine::Rect ParentRect() const;
     engine::Rect RootRect() const { return rootRect_; }
-    void SetRootRect(engine::Rect rect) { rootRect_ = rect; }
+    void SetRootRect(engine::Rect rect);
 
     // Bottom-left, top-left, top-right, bottom-right.
     void GetLocalCorners(std::array<Vector3, 4>& corners) const;
@@ -63,7 +66,8 @@ protected:
     void ResolveLocal() const override;
 
 private:
-    void MarkLayoutChanged() { layoutDirty_ = true; }
+    // Invalidates the resolved rect and tells the UI layout (LayoutChanges).
+    void MarkLayoutChanged(LayoutChanges::Kind kind);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

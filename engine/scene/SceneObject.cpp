@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/LayoutChanges.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -55,10 +56,13 @@ void SceneObject::AttachTo(SceneObject* parent, Scene& scene, std::unique_ptr<Sc
     } else if (!shouldBeActive && activeInHierarchy_) {
         Lifecycle::DeactivateTree(*this);
     }
+    LayoutChanges::Notify(*this, LayoutChanges::Kind::Changed);
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
     Lifecycle::StructureChanged();
+    // Told while the old parent is still above, so the layout it leaves is marked.
+    LayoutChanges::Notify(*this, LayoutChanges::Kind::Changed);
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [this](const auto& item) { return item.get() == this; });
@@ -123,6 +127,7 @@ void SceneObject::SetActive(bool active) {
     } else {
         Lifecycle::DeactivateTree(*this);
     }
+    LayoutChanges::Notify(*this, LayoutChanges::Kind::Changed);
 }
 
 void SceneObject::SetLayer(int layer) {
@@ -185,6 +190,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     auto self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(self));
+    LayoutChanges::Notify(*this, LayoutChanges::Kind::Changed);
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
@@ -194,6 +200,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     if (activeInHierarchy_) {
         Lifecycle::Awaken(added);
     }
+    LayoutChanges::Notify(*this, LayoutChanges::Kind::Changed);
 }
 
 SceneObject* SceneObject::FindWithTag(std::string_view tag) {
