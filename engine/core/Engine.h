@@ -14,7 +14,7 @@
 //    EveryUpdate callbacks
 //  8 the ScaledSystems (tweens, animators, particles), then the UnscaledSystems (audio, video)
 //  9 OnLateUpdate
-// 10 the Layout systems, then the Render systems
+// 10 the Layout systems (the UI lays out the canvases whose layout changed), then the Render systems
 // 11 end of frame: end-of-frame continuations; deferred destruction, looping until none is pending
 //    (children before parents); scene unloads (SceneUnloading first, then their objects); the sweep
 //    that frees released memory.

@@ -9,6 +9,7 @@
 #include "engine/reactive/Subscription.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/LayoutChanges.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutSystem.h"
@@ -19,6 +20,9 @@ namespace {
 struct Entry {
     Ref<Canvas> canvas;
     Subscription layer; // with the RenderSystem below
+    // The canvas's object, compared only: an entry goes at OnDisable, before its object does.
+    const SceneObject* object = nullptr;
+    bool layoutDirty = true;
 };
 
 struct State {
@@ -83,8 +87,10 @@ void CanvasRegistry::Add(Canvas& canvas) {
     if (at != state.canvases.end() && at->canvas.Get() == &canvas) {
         return;
     }
-    state.canvases.insert(at, Entry{Ref<Canvas>(canvas), Subscription()});
+    state.canvases.insert(at, Entry{Ref<Canvas>(canvas), Subscription(), &canvas.GetSceneObject(), true});
     state.layersStale = true;
+    LayoutChanges::SetHandler(&LayoutSystem::OnSceneChange);
+    MarkAllLayoutDirty();
     EnsureAttached();
 }
 
@@ -92,6 +98,47 @@ void CanvasRegistry::Remove(Canvas& canvas) {
     // Disposing the layer keeps the others' registration order, so no re-sync is needed.
     std::erase_if(Current().canvases,
                   [&](const Entry& entry) { return !entry.canvas || entry.canvas.Get() == &canvas; });
+    MarkAllLayoutDirty();
+}
+
+void CanvasRegistry::MarkLayoutDirtyAbove(const SceneObject& object) {
+    std::vector<Entry>& canvases = Current().canvases;
+    if (canvases.empty()) {
+        return;
+    }
+    // Pointer comparisons against the few enabled canvases: cheaper than looking for a Canvas
+    // among each ancestor's components, on a path taken by every change under a canvas.
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        for (Entry& entry : canvases) {
+            if (entry.object == at) {
+                entry.layoutDirty = true;
+            }
+        }
+    }
+}
+
+void CanvasRegistry::MarkAllLayoutDirty() {
+    for (Entry& entry : Current().canvases) {
+        entry.layoutDirty = true;
+    }
+}
+
+std::vector<Canvas*> CanvasRegistry::TakeLayoutDirty() {
+    std::vector<Canvas*> result;
+    for (Entry& entry : Current().canvases) {
+        if (entry.layoutDirty) {
+            entry.layoutDirty = false;
+            if (Canvas* canvas = entry.canvas.Get()) {
+                result.push_back(canvas);
+            }
+        }
+    }
+    return result;
+}
+
+bool CanvasRegistry::HasCanvasOn(const SceneObject& object) {
+    return std::any_of(Current().canvases.begin(), Current().canvases.end(),
+                       [&](const Entry& entry) { return entry.object == &object; });
 }
 
 std::vector<Canvas*> CanvasRegistry::DrawOrder() {

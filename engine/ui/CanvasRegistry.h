@@ -4,15 +4,18 @@
 // the Engine is recreated), and makes every enabled canvas a render layer of the current
 // RenderSystem, registered in creation-serial order so that equal sorting orders draw in
 // creation order (re-synced each layout pass, so a RenderSystem made after the canvases gets
-// them too). Holds weak handles only; canvases are owned by their objects. Reset by the
-// test-reset hook.
+// them too). It keeps each enabled canvas's layout mark for the LayoutSystem: set when the canvas
+// is enabled, when something on or under its object changes, and on every canvas when one is
+// enabled or disabled (which may make another one a root). Holds weak handles only; canvases are
+// owned by their objects. Reset by the test-reset hook.
 #include <vector>
 
 #include "engine/math/Vector2.h"
 
 namespace engine {
 class Renderer;
-}
+class SceneObject;
+} // namespace engine
 
 namespace engine::ui {
 
@@ -34,6 +37,14 @@ public:
     // canvases draw in (engine::Screen's). Conveniences for callers mapping pointer positions.
     static Renderer* RenderTarget();
     static Vector2 PixelCanvasSize();
+
+    // Layout marks. Above: the enabled canvases on `object` and its ancestors. Take answers the
+    // marked canvases in creation-serial order and clears their marks.
+    static void MarkLayoutDirtyAbove(const SceneObject& object);
+    static void MarkAllLayoutDirty();
+    static std::vector<Canvas*> TakeLayoutDirty();
+    // Whether an enabled canvas is on `object`.
+    static bool HasCanvasOn(const SceneObject& object);
 
     // Attaches to the current Engine and RenderSystem where not yet attached (idempotent).
     static void EnsureAttached();

@@ -2,7 +2,9 @@
 // Sizes its own rect to what its content asks for along each axis (the minimum or the preferred
 // size of the object's layout elements: its Text, Image or layout group), or leaves the axis
 // alone (Unconstrained). Runs in the layout passes, children's fitters before their parents'.
+// Changing a fit mode marks the canvas for layout (LayoutSystem).
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutSystem.h"
 
 namespace engine::ui {
 
@@ -11,9 +13,9 @@ public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     FitMode HorizontalFit() const { return horizontalFit_; }
-    void SetHorizontalFit(FitMode mode) { horizontalFit_ = mode; }
+    void SetHorizontalFit(FitMode mode) { LayoutSystem::SetProperty(*this, horizontalFit_, mode); }
     FitMode VerticalFit() const { return verticalFit_; }
-    void SetVerticalFit(FitMode mode) { verticalFit_ = mode; }
+    void SetVerticalFit(FitMode mode) { LayoutSystem::SetProperty(*this, verticalFit_, mode); }
 
     // Applies the fit along one axis (0: horizontal, 1: vertical).
     void Fit(int axis);

@@ -22,7 +22,7 @@ int CellsFitting(float size, float cell, float spacing) {
 } // namespace
 
 void GridLayoutGroup::SetConstraintCount(int count) {
-    constraintCount_ = Mathf::Max(count, 1);
+    LayoutSystem::SetProperty(*this, constraintCount_, Mathf::Max(count, 1));
 }
 
 LayoutGroup::AxisTotals GridLayoutGroup::CalculateAxis(int axis) const {

@@ -15,15 +15,15 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vector2 CellSize() const { return cellSize_; }
-    void SetCellSize(Vector2 size) { cellSize_ = size; }
+    void SetCellSize(Vector2 size) { LayoutSystem::SetProperty(*this, cellSize_, size); }
     Vector2 Spacing() const { return spacing_; }
-    void SetSpacing(Vector2 spacing) { spacing_ = spacing; }
+    void SetSpacing(Vector2 spacing) { LayoutSystem::SetProperty(*this, spacing_, spacing); }
     Corner StartCorner() const { return startCorner_; }
-    void SetStartCorner(Corner corner) { startCorner_ = corner; }
+    void SetStartCorner(Corner corner) { LayoutSystem::SetProperty(*this, startCorner_, corner); }
     Axis StartAxis() const { return startAxis_; }
-    void SetStartAxis(Axis axis) { startAxis_ = axis; }
+    void SetStartAxis(Axis axis) { LayoutSystem::SetProperty(*this, startAxis_, axis); }
     Constraint GetConstraint() const { return constraint_; }
-    void SetConstraint(Constraint constraint) { constraint_ = constraint; }
+    void SetConstraint(Constraint constraint) { LayoutSystem::SetProperty(*this, constraint_, constraint); }
     int ConstraintCount() const { return constraintCount_; }
     void SetConstraintCount(int count); // at least 1
 

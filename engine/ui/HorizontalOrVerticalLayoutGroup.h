@@ -11,15 +11,19 @@ namespace engine::ui {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
-    void SetSpacing(float spacing) { spacing_ = spacing; }
+    void SetSpacing(float spacing) { LayoutSystem::SetProperty(*this, spacing_, spacing); }
     bool ChildControlWidth() const { return childControlWidth_; }
-    void SetChildControlWidth(bool value) { childControlWidth_ = value; }
+    void SetChildControlWidth(bool value) { LayoutSystem::SetProperty(*this, childControlWidth_, value); }
     bool ChildControlHeight() const { return childControlHeight_; }
-    void SetChildControlHeight(bool value) { childControlHeight_ = value; }
+    void SetChildControlHeight(bool value) { LayoutSystem::SetProperty(*this, childControlHeight_, value); }
     bool ChildForceExpandWidth() const { return childForceExpandWidth_; }
-    void SetChildForceExpandWidth(bool value) { childForceExpandWidth_ = value; }
+    void SetChildForceExpandWidth(bool value) {
+        LayoutSystem::SetProperty(*this, childForceExpandWidth_, value);
+    }
     bool ChildForceExpandHeight() const { return childForceExpandHeight_; }
-    void SetChildForceExpandHeight(bool value) { childForceExpandHeight_ = value; }
+    void SetChildForceExpandHeight(bool value) {
+        LayoutSystem::SetProperty(*this, childForceExpandHeight_, value);
+    }
 
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0); }
     void SetLayoutVertical() override { SetChildrenAlongAxis(1); }

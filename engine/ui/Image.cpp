@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutSystem.h"
 
 namespace engine::ui {
 
@@ -22,6 +23,22 @@ Vector2 SquareEdgePoint(float degrees) {
     return {0.5f + direction.x * 0.5f / reach, 0.5f + direction.y * 0.5f / reach};
 }
 } // namespace
+
+void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
+    if (sprite == sprite_) {
+        return;
+    }
+    sprite_ = std::move(sprite);
+    LayoutSystem::MarkPreferredSizeChanged(GetSceneObject());
+}
+
+void Image::SetType(ImageType type) {
+    if (type == type_) {
+        return;
+    }
+    type_ = type;
+    LayoutSystem::MarkPreferredSizeChanged(GetSceneObject());
+}
 
 void Image::SetFillAmount(float amount) {
     fillAmount_ = Mathf::Clamp01(amount);

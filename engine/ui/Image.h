@@ -29,12 +29,13 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 class Image : public Graphic, public IColorTarget, public ISpriteTarget, public ILayoutElement {
 public:
     const std::shared_ptr<const Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<const Sprite> sprite) override { sprite_ = std::move(sprite); }
+    // A new sprite, or a type change to or from Sliced, is told to the layout (preferred size).
+    void SetSprite(std::shared_ptr<const Sprite> sprite) override;
     Color GetColor() const override { return Graphic::GetColor(); }
     void SetColor(const Color& color) override { Graphic::SetColor(color); }
 
     ImageType Type() const { return type_; }
-    void SetType(ImageType type) { type_ = type; }
+    void SetType(ImageType type);
     FillMethod GetFillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
     // For Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom, 1 right,

@@ -3,12 +3,14 @@
 // VerticalLayoutGroup, GridLayoutGroup): padding, where the children sit when they take less
 // room than the rect (childAlignment), and the children it lays out (active ones, in sibling
 // order, not ignoring layout). The LayoutRebuilder calls SetLayoutHorizontal, then
-// SetLayoutVertical, parents before children; children are anchored to the top-left.
+// SetLayoutVertical, parents before children; children are anchored to the top-left. Changing a
+// setting marks the canvas for layout (LayoutSystem).
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutSystem.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine::ui {
@@ -20,14 +22,17 @@ struct RectOffset {
     float bottom = 0.0f;
     float Horizontal() const { return left + right; }
     float Vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
 };
 
 class LayoutGroup : public Component, public ILayoutElement {
 public:
     const RectOffset& Padding() const { return padding_; }
-    void SetPadding(const RectOffset& padding) { padding_ = padding; }
+    void SetPadding(const RectOffset& padding) { LayoutSystem::SetProperty(*this, padding_, padding); }
     TextAnchor ChildAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor alignment) { childAlignment_ = alignment; }
+    void SetChildAlignment(TextAnchor alignment) {
+        LayoutSystem::SetProperty(*this, childAlignment_, alignment);
+    }
 
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;

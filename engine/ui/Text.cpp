@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutSystem.h"
 
 namespace engine::ui {
 
@@ -33,14 +34,45 @@ void Text::SetText(std::string text) {
     }
     text_ = std::move(text);
     Parse();
+    PreferredSizeChanged();
 }
 
 void Text::SetFontSize(int size) {
-    fontSize_ = Mathf::Max(size, 1);
+    size = Mathf::Max(size, 1);
+    if (size == fontSize_) {
+        return;
+    }
+    fontSize_ = size;
+    PreferredSizeChanged();
+}
+
+void Text::SetBold(bool bold) {
+    if (bold == bold_) {
+        return;
+    }
+    bold_ = bold;
+    PreferredSizeChanged();
 }
 
 void Text::SetOutlineWidth(int width) {
-    outlineWidth_ = Mathf::Max(width, 0);
+    width = Mathf::Max(width, 0);
+    if (width == outlineWidth_) {
+        return;
+    }
+    outlineWidth_ = width;
+    PreferredSizeChanged();
+}
+
+void Text::SetWordWrap(bool value) {
+    if (value == wordWrap_) {
+        return;
+    }
+    wordWrap_ = value;
+    PreferredSizeChanged();
+}
+
+void Text::PreferredSizeChanged() {
+    LayoutSystem::MarkPreferredSizeChanged(GetSceneObject());
 }
 
 void Text::SetRichText(bool value) {
@@ -49,6 +81,7 @@ void Text::SetRichText(bool value) {
     }
     richText_ = value;
     Parse();
+    PreferredSizeChanged();
 }
 
 void Text::Parse() {

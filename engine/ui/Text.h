@@ -3,7 +3,8 @@
 // optional outline, placed in its rect at one of nine anchors, optionally wrapped at the rect's
 // width. Rich text marks links as <link="id">label</link> (or <link=id>); the tags are not
 // shown, and FindLinkAt tells which link lies under a point. Other tags are shown as written.
-// Rendering goes through the renderer's TextCache; measuring through Fonts.
+// Rendering goes through the renderer's TextCache; measuring through Fonts. A change of what its
+// preferred size reads (text, size, face, outline, rich text, wrapping) is told to the layout.
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     int FontSize() const { return fontSize_; }
     void SetFontSize(int size); // at least 1
     bool Bold() const { return bold_; }
-    void SetBold(bool bold) { bold_ = bold; }
+    void SetBold(bool bold);
     TextAnchor Alignment() const { return alignment_; }
     void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
     Color OutlineColor() const { return outlineColor_; }
@@ -39,7 +40,7 @@ public:
     bool RichText() const { return richText_; }
     void SetRichText(bool value);
     bool WordWrap() const { return wordWrap_; }
-    void SetWordWrap(bool value) { wordWrap_ = value; }
+    void SetWordWrap(bool value);
 
     // The text as shown (link tags removed when rich text is on) and its links in order.
     const std::string& PlainText() const { return plain_; }
@@ -67,6 +68,7 @@ private:
         std::size_t end = 0;
     };
     void Parse();
+    void PreferredSizeChanged();
     std::vector<Line> Lines(const TextStyle& style) const;
     Rect BlockRect() const; // local space
 
