@@ -1,9 +1,10 @@
 // One 1080 x 1920 frame on the software renderer: a camera with 300 world sprites made by the art
 // generator (a quarter of them rotated, which takes the general affine path), five particle
-// systems drawn as soft dots, and a canvas layer with 60 labels (half of them outlined), through
-// the real render pass. RenderSoftwareClearOnly is the floor to read it against: the same frame
-// with nothing but the clear and the camera's background, which costs what the machine's memory
-// bandwidth allows at the moment.
+// systems drawn as soft dots, and 60 labels (half of them outlined), through the real render pass.
+// The labels are drawn by a bare render layer (...AndTexts), or are UI texts laid out by layout
+// groups and fitters on a canvas (...AndCanvasLabels). RenderSoftwareClearOnly is the floor to read it
+// against: the same frame with nothing but the clear and the camera's background, which costs what the
+// machine's memory bandwidth allows at the moment.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,8 +24,14 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
 
@@ -97,14 +104,8 @@ void StepTimed(benchmark::State& state, engine::Engine& engine) {
     state.counters["best_ms"] = best;
 }
 
-void RenderSoftwareFrameWithSpritesParticlesAndTexts(benchmark::State& state) {
-    engine::Engine engine;
-    auto renderer = engine::SoftwareRenderer::Create();
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    engine::RenderSystem system(engine, renderer.get());
+// The camera and the 300 world sprites; false (the benchmark skipped) when the art did not build.
+bool AddCameraAndSprites(benchmark::State& state) {
     auto& cameraObject = engine::SceneObject::Create("Camera");
     cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
     cameraObject.AddComponent<engine::Camera>();
@@ -114,7 +115,7 @@ void RenderSoftwareFrameWithSpritesParticlesAndTexts(benchmark::State& state) {
     for (const auto& sprite : art) {
         if (sprite->IsPlaceholder()) {
             state.SkipWithError("sample art did not build");
-            return;
+            return false;
         }
     }
     engine::Random random(7);
@@ -130,23 +131,110 @@ void RenderSoftwareFrameWithSpritesParticlesAndTexts(benchmark::State& state) {
         sprite.SetSprite(art[static_cast<std::size_t>(i) % art.size()]);
         sprite.SetSortingOrder(i % 4);
     }
+    return true;
+}
+
+// The canvas version of the label layer: an overlay canvas whose 60 labels (the same sizes, faces
+// and outlines) sit in six columns of a row, each column a vertical group fitted around its
+// labels, the row a horizontal group fitted around the columns.
+void AddCanvasLabels() {
+    auto& canvasObject = engine::SceneObject::CreateUI("Canvas");
+    canvasObject.AddComponent<engine::ui::Canvas>();
+    auto& row = engine::SceneObject::CreateUI("Row", &canvasObject);
+    engine::RectTransform& rowRect = *row.GetRectTransform();
+    rowRect.SetAnchorMin({0.0f, 1.0f});
+    rowRect.SetAnchorMax({0.0f, 1.0f});
+    rowRect.SetPivot({0.0f, 1.0f});
+    rowRect.SetAnchoredPosition({20.0f, -20.0f});
+    auto& rowGroup = row.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    rowGroup.SetSpacing(12.0f);
+    rowGroup.SetChildControlWidth(true);
+    rowGroup.SetChildControlHeight(true);
+    rowGroup.SetChildForceExpandWidth(false);
+    rowGroup.SetChildForceExpandHeight(false);
+    auto& rowFitter = row.AddComponent<engine::ui::ContentSizeFitter>();
+    rowFitter.SetHorizontalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
+    rowFitter.SetVerticalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
+    for (int c = 0; c < 6; ++c) {
+        auto& column = engine::SceneObject::CreateUI("Column", &row);
+        auto& columnGroup = column.AddComponent<engine::ui::VerticalLayoutGroup>();
+        columnGroup.SetSpacing(40.0f);
+        columnGroup.SetChildControlWidth(true);
+        columnGroup.SetChildControlHeight(true);
+        columnGroup.SetChildForceExpandWidth(false);
+        columnGroup.SetChildForceExpandHeight(false);
+        for (int r = 0; r < 10; ++r) {
+            const int i = r * 6 + c;
+            auto& label = engine::SceneObject::CreateUI("Label", &column);
+            auto& text = label.AddComponent<engine::ui::Text>();
+            text.SetFontSize(28 + (i % 3) * 8);
+            text.SetBold(i % 2 == 0);
+            text.SetOutlineWidth(i % 2 == 0 ? 3 : 0);
+            text.SetText("Label " + std::to_string(i * 37));
+        }
+    }
+}
+
+// The set-up is what it claims: every sprite and label reached the renderer (the camera's
+// background fill, 300 sprites, 60 labels and 30 outlines, and the live particles, at least 50 a
+// system), and the labels come from the cache after the first frame.
+bool DrewEverything(benchmark::State& state, engine::SoftwareRenderer& renderer) {
+    const std::uint64_t expectedQuads = 1 + 300 + 60 + 30;
+    if (renderer.QuadsLastFrame() < expectedQuads + 5 * 50 || renderer.Texts().Misses() != 60) {
+        state.SkipWithError("the frame did not draw the 300 sprites, the particles and 60 cached labels");
+        return false;
+    }
+    return true;
+}
+
+void RenderSoftwareFrameWithSpritesParticlesAndTexts(benchmark::State& state) {
+    engine::Engine engine;
+    auto renderer = engine::SoftwareRenderer::Create();
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    engine::RenderSystem system(engine, renderer.get());
+    if (!AddCameraAndSprites(state)) {
+        return;
+    }
     AddParticleSystems();
     Labels labels;
     auto subscription = system.AddLayer(labels);
 
     Warm(engine);
-    // The set-up is what it claims: every sprite and label reached the renderer (the camera's
-    // background fill, 300 sprites, 60 labels and 30 outlines, and the live particles, at least
-    // 50 a system), and the labels come from the cache after the first frame.
-    const std::uint64_t expectedQuads = 1 + 300 + 60 + 30;
-    if (renderer->QuadsLastFrame() < expectedQuads + 5 * 50 || renderer->Texts().Misses() != 60) {
-        state.SkipWithError("the frame did not draw the 300 sprites, the particles and 60 cached labels");
+    if (!DrewEverything(state, *renderer)) {
         return;
     }
     StepTimed(state, engine);
     state.counters["quads"] = static_cast<double>(renderer->QuadsLastFrame());
 }
 BENCHMARK(RenderSoftwareFrameWithSpritesParticlesAndTexts)->Unit(benchmark::kMillisecond);
+
+// The same frame with the labels as UI texts laid out on a canvas that does not change while the
+// sprites and particles move.
+void RenderSoftwareFrameWithSpritesParticlesAndCanvasLabels(benchmark::State& state) {
+    engine::Engine engine;
+    auto renderer = engine::SoftwareRenderer::Create();
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    engine::RenderSystem system(engine, renderer.get());
+    if (!AddCameraAndSprites(state)) {
+        return;
+    }
+    AddParticleSystems();
+    AddCanvasLabels();
+
+    Warm(engine);
+    if (!DrewEverything(state, *renderer)) {
+        return;
+    }
+    StepTimed(state, engine);
+    state.counters["quads"] = static_cast<double>(renderer->QuadsLastFrame());
+}
+BENCHMARK(RenderSoftwareFrameWithSpritesParticlesAndCanvasLabels)->Unit(benchmark::kMillisecond);
 
 void RenderSoftwareClearOnly(benchmark::State& state) {
     engine::Engine engine;

@@ -1,6 +1,10 @@
 // Frame cost of a busy screen without drawing: 300 sprites each moved back and forth forever by a
-// 1 s OutQuad position tween, and 60 labels whose text changes every frame, over 2,000 frames at a
-// fixed 1/60 s. Prints the mean time per frame in microseconds (goal: under 70).
+// 1 s OutQuad position tween, and an overlay canvas with 60 text labels in six fitted columns of a
+// row (layout groups and content-size fitters reading the labels' preferred sizes), over 2,000
+// frames at a fixed 1/60 s. Two cases: the labels keep their text (a screen whose UI rests while
+// the sprites move: the layout has nothing to redo), and every label's text changes every frame
+// (counter displays: the layout reads the new sizes each frame). Prints the mean time per frame in
+// microseconds for each (goal: under 70 with resting labels).
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -8,38 +12,39 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
 
 constexpr int SpriteCount = 300;
-constexpr int LabelCount = 60;
+constexpr int ColumnCount = 6;
+constexpr int LabelsPerColumn = 10;
+constexpr int LabelCount = ColumnCount * LabelsPerColumn;
 constexpr int FrameCount = 2000;
 constexpr float FrameDelta = 1.0f / 60.0f;
 
-// Stands in for a text label until the text component exists: rewrites its string every frame,
-// as a counter display would.
+// Rewrites its label's text every frame, as a counter display would.
 class CountingLabel : public engine::Component {
-public:
-    const std::string& Text() const { return text_; }
-
 protected:
     void OnUpdate() override {
         ++count_;
-        text_ = "Score " + std::to_string(count_ * 10);
+        GetComponent<engine::ui::Text>()->SetText("Score " + std::to_string(count_ * 10));
     }
 
 private:
-    std::string text_;
     long count_ = 0;
 };
 
-} // namespace
-
-int main() {
-    engine::Engine engine;
+void AddSprites() {
     engine::SceneObject& sprites = engine::SceneObject::Create("Sprites");
     for (int i = 0; i < SpriteCount; ++i) {
         engine::SceneObject& sprite = engine::SceneObject::Create("Sprite", &sprites);
@@ -53,12 +58,61 @@ int main() {
             .SetLoops(-1, loop)
             .SetLink(sprite);
     }
-    engine::SceneObject& labels = engine::SceneObject::Create("Labels");
-    for (int i = 0; i < LabelCount; ++i) {
-        engine::SceneObject::Create("Label", &labels).AddComponent<CountingLabel>();
-    }
+}
 
-    engine.Step(FrameDelta); // start pass and first tween advance, outside the measurement
+// A row of columns at the canvas's top-left; each column fits around its labels, the row around
+// the columns.
+engine::SceneObject& AddLabels(bool counting) {
+    engine::SceneObject& canvasObject = engine::SceneObject::CreateUI("Canvas");
+    canvasObject.AddComponent<engine::ui::Canvas>();
+    engine::SceneObject& row = engine::SceneObject::CreateUI("Row", &canvasObject);
+    engine::RectTransform& rowRect = *row.GetRectTransform();
+    rowRect.SetAnchorMin({0.0f, 1.0f});
+    rowRect.SetAnchorMax({0.0f, 1.0f});
+    rowRect.SetPivot({0.0f, 1.0f});
+    auto& rowGroup = row.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    rowGroup.SetSpacing(12.0f);
+    rowGroup.SetChildControlWidth(true);
+    rowGroup.SetChildControlHeight(true);
+    rowGroup.SetChildForceExpandWidth(false);
+    rowGroup.SetChildForceExpandHeight(false);
+    auto& rowFitter = row.AddComponent<engine::ui::ContentSizeFitter>();
+    rowFitter.SetHorizontalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
+    rowFitter.SetVerticalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
+    for (int c = 0; c < ColumnCount; ++c) {
+        engine::SceneObject& column = engine::SceneObject::CreateUI("Column", &row);
+        auto& columnGroup = column.AddComponent<engine::ui::VerticalLayoutGroup>();
+        columnGroup.SetSpacing(4.0f);
+        columnGroup.SetPadding({8.0f, 8.0f, 6.0f, 6.0f});
+        columnGroup.SetChildControlWidth(true);
+        columnGroup.SetChildControlHeight(true);
+        columnGroup.SetChildForceExpandWidth(false);
+        columnGroup.SetChildForceExpandHeight(false);
+        for (int i = 0; i < LabelsPerColumn; ++i) {
+            engine::SceneObject& label = engine::SceneObject::CreateUI("Label", &column);
+            auto& text = label.AddComponent<engine::ui::Text>();
+            text.SetFontSize(28 + (i % 3) * 8);
+            text.SetOutlineWidth(i % 2 == 0 ? 2 : 0);
+            text.SetText("Score " + std::to_string((c * LabelsPerColumn + i) * 10));
+            if (counting) {
+                label.AddComponent<CountingLabel>();
+            }
+        }
+    }
+    return row;
+}
+
+// Runs one case; false (after saying why) when the set-up did not do what it claims.
+bool Run(bool counting) {
+    engine::Engine engine;
+    AddSprites();
+    engine::SceneObject& row = AddLabels(counting);
+
+    // Outside the measurement: the start pass, the first layout and its check, the first tween advances.
+    engine.Step(FrameDelta);
+    engine.Step(FrameDelta);
+    const float firstWidth = row.GetRectTransform()->Rect().width;
+    const std::uint64_t passesBefore = engine::ui::LayoutSystem::PassCount();
     const auto begin = std::chrono::steady_clock::now();
     for (int frame = 0; frame < FrameCount; ++frame) {
         engine.Step(FrameDelta);
@@ -66,14 +120,33 @@ int main() {
     const auto end = std::chrono::steady_clock::now();
 
     const double microseconds = std::chrono::duration<double, std::micro>(end - begin).count();
+    const std::uint64_t passes = engine::ui::LayoutSystem::PassCount() - passesBefore;
     const std::size_t live = engine::Tweens::Count();
-    const std::string& lastText = labels.Child(0).GetComponent<CountingLabel>()->Text();
-    if (live != static_cast<std::size_t>(SpriteCount) || lastText.empty()) {
-        std::fprintf(stderr, "tween_sprites: expected %d live tweens and label text, found %zu and '%s'\n",
-                     SpriteCount, live, lastText.c_str());
-        return 1;
+    const engine::SceneObject& lastLabel = row.Child(ColumnCount - 1).Child(LabelsPerColumn - 1);
+    const float labelWidth = lastLabel.GetRectTransform()->Rect().width;
+    // The labels were laid out (sized to their text by the column), and the counting ones grew:
+    // "Score 20020" is wider than "Score 590". Resting labels were not laid out again, counting
+    // ones every frame.
+    const bool laidOut = labelWidth > 0.0f && firstWidth > 0.0f &&
+                         (!counting || row.GetRectTransform()->Rect().width > firstWidth) &&
+                         passes == (counting ? static_cast<std::uint64_t>(FrameCount) : 0u);
+    if (live != static_cast<std::size_t>(SpriteCount) || !laidOut) {
+        std::fprintf(stderr,
+                     "tween_sprites: expected %d live tweens and laid-out labels, found %zu, width %.1f, "
+                     "%llu layout passes\n",
+                     SpriteCount, live, static_cast<double>(labelWidth),
+                     static_cast<unsigned long long>(passes));
+        return false;
     }
-    std::printf("tween_sprites: %d sprites, %d labels, %d frames: %.2f us per frame\n", SpriteCount,
-                LabelCount, FrameCount, microseconds / FrameCount);
-    return 0;
+    std::printf(
+        "tween_sprites: %d sprites, %d %s labels, %d frames: %.2f us per frame (%llu layout passes)\n",
+        SpriteCount, LabelCount, counting ? "counting" : "resting", FrameCount, microseconds / FrameCount,
+        static_cast<unsigned long long>(passes));
+    return true;
+}
+
+} // namespace
+
+int main() {
+    return Run(false) && Run(true) ? 0 : 1;
 }
