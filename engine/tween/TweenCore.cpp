@@ -30,8 +30,11 @@ void TweenCore::Invoke(const std::function<void()>& callback) const {
     if (!callback) {
         return;
     }
+    // A callback may replace itself (OnComplete set again from inside OnComplete), which frees the
+    // stored closure while it runs: run a copy.
+    const std::function<void()> running = callback;
     try {
-        callback();
+        running();
     } catch (...) {
         Log::Exception(std::current_exception(), "tween callback", target_.Get());
     }

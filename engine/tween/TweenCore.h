@@ -73,6 +73,7 @@ protected:
     int LastCycle() const;
     bool LinkLost() const;
     // Runs a user callback as an exception boundary: an escaping exception is logged, play goes on.
+    // It runs a copy, so the callback may replace or clear its own slot meanwhile.
     void Invoke(const std::function<void()>& callback) const;
 
 private:

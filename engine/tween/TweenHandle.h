@@ -47,7 +47,8 @@ public:
         Core().SetTarget(target);
         return Me();
     }
-    // OnComplete fires once, at the natural end or at Complete(); OnUpdate after every write.
+    // OnComplete fires once, at the natural end or at Complete(); OnUpdate after every write. A
+    // callback may set its own slot again while it runs: it runs on to its end, the new one next time.
     Self& OnComplete(std::function<void()> callback) {
         Core().onComplete = std::move(callback);
         return Me();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "SelfReplacingCallback.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineFixture.h"
@@ -211,6 +212,46 @@ TEST_F(SequenceTest, CompleteWritesEveryEndValueWithoutUnreachedCallbacks) {
     Steps(40, kFrame64);
     EXPECT_EQ(completions, 1);
 }
+
+// The sequence's own callbacks and those of its steps may replace themselves while they run.
+struct SelfReplacingCase {
+    bool onStep; // a tween placed in the sequence, or the sequence itself
+    enginetest::SelfReplacingCallback::Slot slot;
+};
+
+class SequenceSelfReplacing : public SequenceTest, public testing::WithParamInterface<SelfReplacingCase> {};
+
+TEST_P(SequenceSelfReplacing, CallbackThatReplacesItselfRunsToItsEndOnALiveClosure) {
+    using enginetest::SelfReplacingCallback;
+    Tween step = Move(a, 1.0f, 0.25f);
+    Sequence sequence = Sequence::Create();
+    if (GetParam().onStep) {
+        SelfReplacingCallback::Install(step, GetParam().slot);
+    } else {
+        SelfReplacingCallback::Install(sequence, GetParam().slot);
+    }
+    sequence.Append(step).Append(Move(b, 1.0f, 0.25f));
+    Step(0.125f);
+    Step(0.5f);
+    EXPECT_EQ(SelfReplacingCallback::runs, 1);
+    EXPECT_TRUE(SelfReplacingCallback::capturedAlive);
+    EXPECT_EQ(SelfReplacingCallback::usedAfterReplacing, SelfReplacingCallback::kLabel);
+    EXPECT_EQ(SelfReplacingCallback::replacementRuns,
+              GetParam().slot == SelfReplacingCallback::Slot::OnUpdate ? 1 : 0);
+    EXPECT_TRUE(sequence.IsComplete());
+    EXPECT_EQ(b, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Callbacks, SequenceSelfReplacing,
+    testing::Values(SelfReplacingCase{true, enginetest::SelfReplacingCallback::Slot::OnUpdate},
+                    SelfReplacingCase{true, enginetest::SelfReplacingCallback::Slot::OnComplete},
+                    SelfReplacingCase{false, enginetest::SelfReplacingCallback::Slot::OnUpdate},
+                    SelfReplacingCase{false, enginetest::SelfReplacingCallback::Slot::OnComplete}),
+    [](const testing::TestParamInfo<SelfReplacingCase>& info) {
+        return (info.param.onStep ? "Step" : "Sequence") +
+               enginetest::SelfReplacingCallback::SlotName(info.param.slot);
+    });
 
 TEST_F(SequenceTest, RefusesStepsThatCannotBelongToIt) {
     engine::LogCapture capture;

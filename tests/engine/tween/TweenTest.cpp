@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CountedTweenFixture.h"
+#include "SelfReplacingCallback.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
@@ -19,6 +20,7 @@ using engine::Ease;
 using engine::LoopType;
 using engine::Tween;
 using engine::UpdateType;
+using enginetest::SelfReplacingCallback;
 namespace Tweens = engine::Tweens;
 
 using TweenTest = enginetest::CountedTweenFixture;
@@ -183,6 +185,29 @@ TEST_F(TweenTest, KillWithCompleteAndCompleteJumpToTheEndAndFireOnce) {
     EXPECT_EQ(completions, 2);
     EXPECT_TRUE(killed.IsComplete());
 }
+
+class TweenSelfReplacing : public TweenTest,
+                           public testing::WithParamInterface<SelfReplacingCallback::Slot> {};
+
+TEST_P(TweenSelfReplacing, CallbackThatReplacesItselfRunsToItsEndOnALiveClosure) {
+    Tween tween = Counted(1.0f, 0.5f);
+    SelfReplacingCallback::Install(tween, GetParam());
+    Step(0.25f);
+    Step(0.25f);
+    EXPECT_EQ(SelfReplacingCallback::runs, 1);
+    EXPECT_TRUE(SelfReplacingCallback::capturedAlive);
+    EXPECT_EQ(SelfReplacingCallback::usedAfterReplacing, SelfReplacingCallback::kLabel);
+    EXPECT_EQ(SelfReplacingCallback::replacementRuns,
+              GetParam() == SelfReplacingCallback::Slot::OnUpdate ? 1 : 0);
+    EXPECT_TRUE(tween.IsComplete());
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, TweenSelfReplacing,
+                         testing::Values(SelfReplacingCallback::Slot::OnUpdate,
+                                         SelfReplacingCallback::Slot::OnComplete),
+                         [](const testing::TestParamInfo<SelfReplacingCallback::Slot>& info) {
+                             return SelfReplacingCallback::SlotName(info.param);
+                         });
 
 TEST_F(TweenTest, UnscaledTweenIgnoresTheTimeScale) {
     float unscaledValue = 0.0f;
