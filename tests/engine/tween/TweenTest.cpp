@@ -186,6 +186,41 @@ TEST_F(TweenTest, KillWithCompleteAndCompleteJumpToTheEndAndFireOnce) {
     EXPECT_TRUE(killed.IsComplete());
 }
 
+// OnComplete runs after the tween reads complete, so completing it again from there is a no-op
+// (nothing fires or is written again), however it ended.
+TEST_F(TweenTest, OnCompleteThatCompletesItsOwnTweenSeesItCompleteAndRunsOnce) {
+    enum class EndBy { Play, Complete, KillWithComplete };
+    for (EndBy end : {EndBy::Play, EndBy::Complete, EndBy::KillWithComplete}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        int completions = 0;
+        bool sawComplete = false;
+        int writesByTheInnerComplete = 0;
+        Tween tween;
+        tween = Counted(1.0f, 0.25f).OnComplete([&] {
+            ++completions;
+            sawComplete = tween.IsComplete();
+            const int before = writes;
+            tween.Complete();
+            writesByTheInnerComplete = writes - before;
+        });
+        Step(kFrame64);
+        if (end == EndBy::Play) {
+            Step(0.25f);
+        } else if (end == EndBy::Complete) {
+            tween.Complete();
+        } else {
+            tween.Kill(true);
+        }
+        Steps(3, kFrame64);
+        EXPECT_EQ(completions, 1);
+        EXPECT_TRUE(sawComplete);
+        EXPECT_EQ(writesByTheInnerComplete, 0);
+        EXPECT_TRUE(tween.IsComplete());
+        EXPECT_EQ(value, 1.0f);
+        value = 0.0f;
+    }
+}
+
 class TweenSelfReplacing : public TweenTest,
                            public testing::WithParamInterface<SelfReplacingCallback::Slot> {};
 
