@@ -5,9 +5,13 @@
 //
 // Destroying an unfinished Task detaches it: it runs on, like Forget(). Only routine stops, the
 // destruction of an awaiting frame (which takes the awaited task with it), engine shutdown and the
-// test reset destroy suspended frames. A frame pins every engine::Object among its parameters (*this of a
-// member coroutine included) until it finishes, so the object's memory outlives its liveness.
-// Parameters go by value or Ref<T>; never write a capturing coroutine lambda; no co_await in a catch.
+// test reset destroy suspended frames. A routine stopped while it runs (by itself, or by a task it
+// awaits) goes at its next co_await of a task, and a task it awaits that returns after the stop
+// does not resume it: nothing after that co_await runs (a helper it called meanwhile, and which
+// never suspended, runs on to its own end).
+// A frame pins every engine::Object among its parameters (*this of a member coroutine included)
+// until it finishes, so the object's memory outlives its liveness. Parameters go by value or
+// Ref<T>; never write a capturing coroutine lambda; no co_await in a catch.
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -41,8 +45,18 @@ struct PromiseBase {
     // Detached: the frame destroys itself when it finishes, after reporting its failure.
     void Detach(DetachMode mode, std::coroutine_handle<> self);
     void ReportDetachedFailure() const;
+    // This frame, or one of the frames awaiting it up to the detached one, awaits its stop.
+    bool InStoppedRoutine() const {
+        for (const PromiseBase* frame = this; frame; frame = frame->awaiter) {
+            if (frame->stopped) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     std::coroutine_handle<> continuation;
+    PromiseBase* awaiter = nullptr; // the task frame awaiting this one (set with continuation)
     std::exception_ptr error;
     std::vector<Pin> pins;
     DetachMode detachMode = DetachMode::None;
@@ -84,7 +98,9 @@ struct FinalAwaiter {
         auto& promise = handle.promise();
         promise.pins.clear();
         if (promise.continuation) {
-            return promise.continuation;
+            // A routine stopped while this task ran is not resumed: its stop destroys it, and this
+            // frame with it, once the running resumption returns.
+            return promise.InStoppedRoutine() ? std::noop_coroutine() : promise.continuation;
         }
         if (promise.stopped) {
             return std::noop_coroutine(); // its stop destroys it
@@ -118,9 +134,20 @@ public:
             handle_.destroy();
         }
     }
-    bool await_ready() const noexcept { return handle_.done(); }
-    void await_suspend(std::coroutine_handle<> awaiting) noexcept {
+    // A finished task continues at once, unless the awaiting routine was stopped while it ran: it
+    // then stays suspended here until its stop destroys it.
+    bool await_ready() const noexcept { return false; }
+    template <class Promise> bool await_suspend(std::coroutine_handle<Promise> awaiting) noexcept {
+        PromiseBase* awaitingPromise = nullptr;
+        if constexpr (std::is_base_of_v<PromiseBase, Promise>) {
+            awaitingPromise = &awaiting.promise();
+        }
+        if (handle_.done()) {
+            return awaitingPromise && awaitingPromise->InStoppedRoutine();
+        }
+        handle_.promise().awaiter = awaitingPromise;
         handle_.promise().continuation = awaiting;
+        return true;
     }
     T await_resume() {
         auto& promise = handle_.promise();

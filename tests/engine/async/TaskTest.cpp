@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "engine/async/CancellationToken.h"
+#include "engine/async/FrameScheduler.h"
 #include "engine/async/Wait.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -160,6 +163,78 @@ TEST_F(TaskTest, MemberCoroutinePinsItsObjectUntilItFinishes) {
     }
     Step();
     EXPECT_EQ(engine::detail::BuriedCount(), 0u);
+}
+
+// A routine whose helper hides the routine's own object, which stops the routine. `depth` helpers
+// deep, the innermost hides it at once or after waiting a frame.
+class Hider : public engine::Component {
+public:
+    explicit Hider(std::vector<std::string>& calls) : calls_(calls) {}
+
+    Task<void> RoutineAsync(int depth, bool helperWaitsFirst) {
+        Unwind unwind{calls_, "routine unwound"};
+        co_await engine::NextFrame();
+        co_await HelperAsync(depth, helperWaitsFirst);
+        calls_.push_back("routine after the helper");
+        co_await engine::NextFrame();
+        calls_.push_back("routine resumed");
+    }
+
+private:
+    struct Unwind {
+        std::vector<std::string>& calls;
+        std::string text;
+        ~Unwind() { calls.push_back(text); }
+    };
+    Task<void> HelperAsync(int depth, bool waitFirst) {
+        if (depth > 1) {
+            co_await HelperAsync(depth - 1, waitFirst);
+            calls_.push_back("outer helper after the inner one");
+            co_return;
+        }
+        if (waitFirst) {
+            co_await engine::NextFrame();
+        }
+        GetSceneObject().SetActive(false);
+        calls_.push_back("helper hid the object");
+    }
+    std::vector<std::string>& calls_;
+};
+
+// The stop comes while the helper runs; once it returns, the stopped routine does not run on: not
+// past its co_await, nor past that of a suspended outer helper. An outer helper that never
+// suspended is running code called since the stop, like the helper itself: it runs to its end.
+// The sanitizer build checks that the frames go without a leak or a use after free.
+TEST_F(TaskTest, RoutineStoppedByTheTaskItAwaitsEndsWhenThatTaskReturns) {
+    struct Case {
+        int depth;
+        bool helperWaitsFirst;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> hidThenUnwound{"helper hid the object", "routine unwound"};
+    const Case cases[] = {
+        {1, true, hidThenUnwound},
+        {1, false, hidThenUnwound},
+        {2, true, hidThenUnwound},
+        {2, false, {"helper hid the object", "outer helper after the inner one", "routine unwound"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "depth " << c.depth << " waits first " << c.helperWaitsFirst);
+        std::vector<std::string> calls;
+        engine::SceneObject& object = engine::SceneObject::Create("popup");
+        auto& hider = object.AddComponent<Hider>(calls);
+        hider.StartRoutine(hider.RoutineAsync(c.depth, c.helperWaitsFirst));
+        Steps(c.helperWaitsFirst ? 2 : 1);
+        EXPECT_EQ(calls, c.expected);
+        EXPECT_EQ(hider.RunningRoutineCount(), 0u);
+        EXPECT_EQ(engine::detail::DetachedFrameCount(), 0u);
+        EXPECT_EQ(engine::detail::FrameScheduler::Current().PendingCount(), 0u);
+        object.SetActive(true);
+        Steps(3);
+        EXPECT_EQ(calls, c.expected) << "never resumes";
+        engine::SceneObject::Destroy(object);
+        Step();
+    }
 }
 
 TEST_F(TaskTest, ObjectsWithoutPinsGoAtTheNextSweep) {
