@@ -22,6 +22,7 @@ std::map<std::uint64_t, DetachedFrame>& Detached() {
 }
 std::uint64_t nextDetachedId = 1;
 int resumeDepth = 0;
+int shutdownDepth = 0;
 std::vector<std::uint64_t> pendingStops;
 
 void DestroyNow(std::uint64_t id) {
@@ -48,6 +49,7 @@ void RunPendingStops() {
 TestResetEntry detachedReset{"engine::Task detached frames", [] {
                                  pendingStops.clear();
                                  resumeDepth = 0;
+                                 shutdownDepth = 0;
                                  DestroyDetachedFrames();
                              }};
 } // namespace
@@ -71,7 +73,9 @@ void PromiseBase::ReportDetachedFailure() const {
         return;
     }
     if (detachMode == DetachMode::Routine) {
-        Log::Exception(error, "routine");
+        if (!IsShutdownCancellation(error)) {
+            Log::Exception(error, "routine");
+        }
     } else if (!IsCanceledError(error)) {
         Log::Exception(error, "unobserved task");
     }
@@ -88,6 +92,18 @@ bool IsCanceledError(const std::exception_ptr& error) {
     } catch (...) {
         return false;
     }
+}
+
+ShutdownScope::ShutdownScope() {
+    ++shutdownDepth;
+}
+
+ShutdownScope::~ShutdownScope() {
+    --shutdownDepth;
+}
+
+bool IsShutdownCancellation(const std::exception_ptr& error) {
+    return shutdownDepth > 0 && IsCanceledError(error);
 }
 
 std::size_t DestroyDetachedFrames() {

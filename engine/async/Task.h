@@ -207,7 +207,8 @@ public:
 
     // Detach: a failure is logged once as unobserved; a cancellation is silent.
     void Forget() && { Release(detail::DetachMode::Forget); }
-    // Detach: every exception, a cancellation included, is logged as an unhandled error of the routine.
+    // Detach: every exception, a cancellation included, is logged as an unhandled error of the routine;
+    // only a cancellation that ends it during engine shutdown is not an error and is not logged.
     void ForgetAsRoutine() && { Release(detail::DetachMode::Routine); }
     // Detach with a completion handler told of the outcome instead of the log (routine owners).
     // Answers the detached frame's id: detail::StopDetachedFrame(id) stops the task (the handler is
@@ -245,6 +246,17 @@ private:
 
 namespace detail {
 bool IsCanceledError(const std::exception_ptr& error);
+// Held by the Engine for the whole of its shutdown: the cancellations it causes (scopes ended,
+// objects destroyed, pending waits resumed) are no errors of the routines they end.
+class ShutdownScope {
+public:
+    ShutdownScope();
+    ~ShutdownScope();
+    ShutdownScope(const ShutdownScope&) = delete;
+    ShutdownScope& operator=(const ShutdownScope&) = delete;
+};
+// A cancellation reaching its end while the engine shuts down.
+bool IsShutdownCancellation(const std::exception_ptr& error);
 // Destroys every detached frame still suspended (engine shutdown); answers how many went.
 std::size_t DestroyDetachedFrames();
 std::size_t DetachedFrameCount();

@@ -237,6 +237,34 @@ TEST_F(TaskTest, RoutineStoppedByTheTaskItAwaitsEndsWhenThatTaskReturns) {
     }
 }
 
+Task<void> WaitForTokenAsync(CancellationToken token, bool failOnCancel) {
+    try {
+        co_await engine::Delay(30.0f, token);
+    } catch (const engine::OperationCanceled&) {
+        if (!failOnCancel) {
+            throw;
+        }
+    }
+    throw engine::Error("the save was not written");
+}
+
+// Shutdown ends the scenes, which fires the destroy tokens, and delivers those cancellations: a
+// routine they end was not in error. A routine that fails on the way still is.
+TEST_F(TaskTest, RoutineCanceledByTheShutdownIsNotLoggedButItsFailureIs) {
+    struct View : engine::Component {};
+    LogCapture capture;
+    engine::SceneObject& object = engine::SceneObject::Create("view");
+    auto& component = object.AddComponent<View>();
+    WaitForTokenAsync(component.DestroyCancellationToken(), false).ForgetAsRoutine();
+    WaitForTokenAsync(component.DestroyCancellationToken(), true).ForgetAsRoutine();
+    Step();
+    Shutdown();
+    ASSERT_EQ(capture.Count(LogLevel::Error), 1u)
+        << (capture.Entries().empty() ? std::string() : capture.Entries().front().text);
+    EXPECT_EQ(capture.Count(LogLevel::Error, "unhandled error in routine: the save was not written"), 1u);
+    EXPECT_EQ(engine::detail::DetachedFrameCount(), 0u);
+}
+
 TEST_F(TaskTest, ObjectsWithoutPinsGoAtTheNextSweep) {
     auto presenter = engine::MakeObject<Presenter>();
     presenter.reset();
