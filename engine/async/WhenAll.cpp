@@ -4,39 +4,27 @@ namespace engine {
 
 namespace detail {
 
-Task<void> WhenAllVoidItem(std::shared_ptr<WhenAllState<void>> state, Task<void> task) {
+Task<void> WhenAllVoidItem(std::shared_ptr<WhenAllOutcome> outcome, Task<void> task) {
     std::exception_ptr error;
     try {
         co_await std::move(task);
     } catch (...) {
         error = std::current_exception();
     }
-    // A task that ends after the combined one has nobody left to tell.
-    if (state->finished) {
-        co_return;
-    }
-    if (error) {
-        state->error = error;
-        state->Finish();
-        co_return;
-    }
-    if (--state->remaining == 0) {
-        state->Finish();
-    }
+    outcome->Record(std::move(error));
 }
 
 } // namespace detail
 
 Task<void> WhenAll(std::vector<Task<void>> tasks) {
-    auto state = std::make_shared<detail::WhenAllState<void>>(tasks.size());
-    state->finished = tasks.empty();
+    auto outcome = std::make_shared<detail::WhenAllOutcome>(tasks.size());
     for (auto& task : tasks) {
-        detail::WhenAllVoidItem(state, std::move(task)).Forget();
+        detail::WhenAllVoidItem(outcome, std::move(task)).Forget();
     }
-    detail::WhenAllAwaiter<void> awaiter(state);
+    detail::WhenAllAwaiter awaiter(outcome);
     co_await awaiter;
-    if (state->error) {
-        std::rethrow_exception(state->error);
+    if (outcome->error) {
+        std::rethrow_exception(outcome->error);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <variant>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -115,6 +117,52 @@ TEST_F(WhenAll, VoidTasksFromAVectorOrAnArgumentList) {
     Step();
     EXPECT_TRUE(failing.IsFaulted());
     EXPECT_THROW(failing.Result(), engine::Error);
+}
+
+Task<std::string> NameAfter(int frames, Outcome outcome, std::vector<std::string>* ended) {
+    const int value = co_await EndAfter(frames, outcome, frames, ended);
+    co_return "card " + std::to_string(value);
+}
+
+TEST_F(WhenAll, TasksOfDifferentTypesGiveATupleInArgumentOrder) {
+    std::vector<std::string> ended;
+    Task<std::tuple<int, std::string, std::monostate>> all =
+        engine::WhenAll(EndAfter(2, Outcome::Value, 10, &ended), NameAfter(0, Outcome::Value, &ended),
+                        EndAfterVoid(1, Outcome::Value, &ended));
+    Step();
+    EXPECT_FALSE(all.IsDone());
+    Step();
+    ASSERT_TRUE(all.IsDone());
+    const auto& [count, name, nothing] = all.Result();
+    EXPECT_EQ(count, 10);
+    EXPECT_EQ(name, "card 0");
+    (void)nothing;
+    EXPECT_EQ(ended, (std::vector<std::string>{"0@0", "1@1", "10@2"}));
+}
+
+// As with a vector: the first failure or cancellation ends the whole, the others run on unreported.
+TEST_F(WhenAll, TasksOfDifferentTypesFailFastAndLeaveTheOthersRunningUnreported) {
+    for (Outcome first : {Outcome::Failure, Outcome::Cancel}) {
+        SCOPED_TRACE(first == Outcome::Failure ? "failure" : "cancel");
+        LogCapture capture;
+        std::vector<std::string> ended;
+        auto all = engine::WhenAll(EndAfter(3, Outcome::Failure, 30, &ended), NameAfter(1, first, &ended),
+                                   EndAfterVoid(4, Outcome::Cancel, &ended),
+                                   EndAfter(2, Outcome::Value, 20, &ended));
+        Step();
+        ASSERT_TRUE(all.IsDone());
+        EXPECT_EQ(all.IsCanceled(), first == Outcome::Cancel);
+        try {
+            all.Result();
+            ADD_FAILURE() << "no failure";
+        } catch (const std::exception& error) {
+            EXPECT_NE(std::string(error.what()).find("load 1"), std::string::npos) << error.what();
+        }
+        Steps(4);
+        EXPECT_EQ(ended.size(), 4u) << "the others ran on";
+        EXPECT_TRUE(capture.Entries().empty()) << capture.Entries().front().text;
+        EXPECT_EQ(engine::detail::DetachedFrameCount(), 0u);
+    }
 }
 
 Task<void> AwaitAll(std::vector<Task<int>> tasks, std::vector<int>* results) {
