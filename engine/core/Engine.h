@@ -93,7 +93,6 @@ public:
     // Used by SceneObject and Lifecycle.
     void QueueStart(Component& component);
     void QueueDestroy(SceneObject& object);
-    bool InFrame() const { return inFrame_; }
 
 private:
     void RunPlatformEvents();
