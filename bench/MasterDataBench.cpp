@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TestReset.h"
 #include "game/app/ApplicationManager.h"
-#include "game/app/GameAssets.h"
+#include "game/GameAssets.h"
 #include "game/master/CardData.h"
 #include "game/master/MasterManager.h"
 #include "game/master/MasterType.h"

@@ -34,7 +34,7 @@
 #include "framework/core/Context.h"
 #include "framework/core/ProjectSettings.h"
 #include "framework/scenes/GameSystemScene.h"
-#include "game/app/GameAssets.h"
+#include "game/GameAssets.h"
 
 namespace Orrin::Game {
 

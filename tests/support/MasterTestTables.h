@@ -12,7 +12,7 @@
 
 #include "engine/assets/Assets.h"
 #include "game/app/ApplicationManager.h"
-#include "game/app/GameAssets.h"
+#include "game/GameAssets.h"
 #include "game/master/MasterManager.h"
 #include "game/master/MasterType.h"
 #include "support/TempFolder.h"

@@ -10,7 +10,7 @@
 #include "engine/platform/FileSystem.h"
 #include "framework/storage/LocalPrefs.h"
 #include "game/app/ApplicationManager.h"
-#include "game/app/GameAssets.h"
+#include "game/GameAssets.h"
 #include "game/master/CardData.h"
 #include "game/master/MasterManager.h"
 #include "game/master/MasterTableAsset.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/assets/Assets.h"
-#include "game/app/GameAssets.h"
+#include "game/GameAssets.h"
 #include "game/master/AssetLoadUtil.h"
 #include "game/master/MasterTableAsset.h"
 #include "support/EngineFixture.h"

@@ -14,7 +14,7 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/core/Log.h"
 #include "game/app/ApplicationManager.h"
-#include "game/app/GameAssets.h"
+#include "game/GameAssets.h"
 #include "game/master/CardData.h"
 #include "game/master/MasterManager.h"
 #include "support/EngineFixture.h"

@@ -1,4 +1,4 @@
-#include "game/app/GameAssets.h"
+#include "game/GameAssets.h"
 
 #include "game/app/ApplicationManagerTemplate.h"
 #include "game/battle/flow/PlaceholderBattleScope.h"
