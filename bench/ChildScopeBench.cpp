@@ -1,6 +1,7 @@
-// Cost of the element pattern's child scopes: build 10,000 under one parent (two instances and a
-// presenter each, plus the view where one is bound), then end them oldest first, as elements usually
-// die: by disposing each scope, or through the destruction of their views at the end of a frame.
+// Cost of the element pattern's child scopes: build 1,000 to 100,000 under one parent (two instances
+// and a presenter each, plus the view where one is bound), then end them oldest first, as elements
+// usually die: by disposing each scope, or through the destruction of their views at the end of a
+// frame. The time per element should stay flat as the count grows.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,8 +15,6 @@
 #include "engine/scene/SceneObject.h"
 
 namespace {
-
-constexpr int kElements = 10'000;
 
 struct Counters {
     int made = 0;
@@ -62,9 +61,9 @@ engine::di::Scope& MakeElement(engine::di::Scope& parent, int id, ElementView* v
 }
 
 // Every presenter made and disposed, and no child scope left behind.
-bool CheckCounts(benchmark::State& state, engine::di::Scope& parent) {
+bool CheckCounts(benchmark::State& state, engine::di::Scope& parent, int elements) {
     const Counters& counters = parent.GetResolver().Resolve<Counters>();
-    if (counters.made != kElements || counters.disposed != kElements || parent.ChildCount() != 0) {
+    if (counters.made != elements || counters.disposed != elements || parent.ChildCount() != 0) {
         state.SkipWithError("a presenter was not created or not disposed, or a child scope was left");
         return false;
     }
@@ -72,38 +71,44 @@ bool CheckCounts(benchmark::State& state, engine::di::Scope& parent) {
 }
 
 void BM_ChildScopesBuiltAndDisposed(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
     engine::Engine engine;
     std::vector<engine::di::Scope*> elements;
-    elements.reserve(kElements);
+    elements.reserve(static_cast<std::size_t>(count));
     for (auto _ : state) {
         engine::di::Scope& parent = MakeParent();
         elements.clear();
-        for (int i = 0; i < kElements; ++i) {
+        for (int i = 0; i < count; ++i) {
             elements.push_back(&MakeElement(parent, i, nullptr));
         }
         for (engine::di::Scope* element : elements) {
             element->Dispose();
         }
-        const bool ok = CheckCounts(state, parent);
+        const bool ok = CheckCounts(state, parent, count);
         parent.Dispose();
         engine.Step(1.0f / 60.0f); // the sweep frees the ended scopes and presenters
         if (!ok) {
             break;
         }
     }
-    state.SetItemsProcessed(state.iterations() * kElements);
+    state.SetItemsProcessed(state.iterations() * count);
     engine::di::RootScope::End();
 }
-BENCHMARK(BM_ChildScopesBuiltAndDisposed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChildScopesBuiltAndDisposed)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ChildScopesEndedWithTheirViews(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
     engine::Engine engine;
     std::vector<engine::SceneObject*> views;
-    views.reserve(kElements);
+    views.reserve(static_cast<std::size_t>(count));
     for (auto _ : state) {
         engine::di::Scope& parent = MakeParent();
         views.clear();
-        for (int i = 0; i < kElements; ++i) {
+        for (int i = 0; i < count; ++i) {
             engine::SceneObject& object = engine::SceneObject::Create("Element");
             auto& view = object.AddComponent<ElementView>();
             MakeElement(parent, i, &view).AddTo(view);
@@ -113,15 +118,19 @@ void BM_ChildScopesEndedWithTheirViews(benchmark::State& state) {
             engine::SceneObject::Destroy(*view);
         }
         engine.Step(1.0f / 60.0f); // destruction at the end of the frame ends the scopes
-        const bool ok = CheckCounts(state, parent);
+        const bool ok = CheckCounts(state, parent, count);
         parent.Dispose();
         if (!ok) {
             break;
         }
     }
-    state.SetItemsProcessed(state.iterations() * kElements);
+    state.SetItemsProcessed(state.iterations() * count);
     engine::di::RootScope::End();
 }
-BENCHMARK(BM_ChildScopesEndedWithTheirViews)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChildScopesEndedWithTheirViews)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

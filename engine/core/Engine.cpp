@@ -261,47 +261,11 @@ void Engine::RunEndOfFrame() {
     detail::Sweep();
 }
 
-namespace {
-void EndTree(SceneObject& object) {
-    // Children before parents.
-    for (std::size_t i = object.ChildCount(); i-- > 0;) {
-        if (i < object.ChildCount()) {
-            EndTree(object.Child(i));
-        }
-    }
-    std::vector<Ref<Component>> components;
-    for (const auto& component : object.Components()) {
-        components.emplace_back(*component);
-    }
-    for (auto& ref : components) {
-        if (Component* component = ref.Get()) {
-            Lifecycle::EndComponent(*component);
-        }
-    }
-}
-} // namespace
-
 void Engine::DestroyPending() {
     while (!destroyQueue_.empty()) {
         auto batch = std::move(destroyQueue_);
         destroyQueue_.clear();
-        for (auto& ref : batch) {
-            SceneObject* object = ref.Get();
-            if (!object) {
-                continue;
-            }
-            EndTree(*object);
-            struct Mark {
-                static void Run(SceneObject& object) {
-                    for (const auto& child : object.Children()) {
-                        Run(*child);
-                    }
-                    object.MarkDestroyed();
-                }
-            };
-            Mark::Run(*object);
-            detail::Bury(object->DetachFromOwner());
-        }
+        Lifecycle::DestroyBatch(batch);
     }
 }
 

@@ -1,7 +1,12 @@
 #include "engine/scene/Lifecycle.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/LayoutChanges.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -100,7 +105,9 @@ void Lifecycle::DeactivateTree(SceneObject& root) {
     }
 }
 
-void Lifecycle::Enable(Component& component) { Awaken(component); }
+void Lifecycle::Enable(Component& component) {
+    Awaken(component);
+}
 
 void Lifecycle::Disable(Component& component) {
     if (!component.enabledNotified_) {
@@ -129,6 +136,103 @@ void Lifecycle::EndComponent(Component& component) {
     }
     component.MarkDestroyed();
     StructureChanged();
+}
+
+void Lifecycle::EndTree(SceneObject& object) {
+    // A hook may attach a child or a component anywhere, this tree included: each step repeats
+    // until a run of it attached nothing. A run over what already ended calls no hook, so a repeat
+    // costs one walk of the subtree.
+    for (;;) {
+        std::uint64_t seen = 0;
+        do {
+            seen = attachVersion_;
+            for (std::size_t i = object.children_.size(); i-- > 0;) {
+                if (i < object.children_.size()) {
+                    EndTree(*object.children_[i]);
+                }
+            }
+        } while (seen != attachVersion_);
+        std::vector<Ref<Component>> components;
+        for (const auto& component : object.components_) {
+            if (!component->IsDestroyed()) {
+                components.emplace_back(*component);
+            }
+        }
+        for (auto& ref : components) {
+            if (Component* component = ref.Get()) {
+                EndComponent(*component);
+            }
+        }
+        if (seen == attachVersion_) {
+            return;
+        }
+    }
+}
+
+void Lifecycle::MarkTree(SceneObject& object) {
+    for (const auto& child : object.children_) {
+        MarkTree(*child);
+    }
+    object.MarkDestroyed();
+}
+
+namespace {
+// Moves the destroyed entries of `list` to the graveyard, keeping the order of the others.
+void BuryDestroyed(std::vector<std::unique_ptr<SceneObject>>& list) {
+    auto kept = list.begin();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if ((*it)->IsDestroyed()) {
+            detail::Bury(std::move(*it));
+        } else {
+            if (kept != it) {
+                *kept = std::move(*it);
+            }
+            ++kept;
+        }
+    }
+    list.erase(kept, list.end());
+}
+} // namespace
+
+void Lifecycle::DestroyBatch(const std::vector<Ref<SceneObject>>& batch) {
+    // Detaching each object from its owner's list on its own would shift that list once per
+    // object: with many siblings ending together (elements of a long list) that is quadratic.
+    std::vector<Ref<SceneObject>> parents;
+    std::vector<Scene*> scenes;
+    for (const auto& ref : batch) {
+        SceneObject* object = ref.Get();
+        if (!object) {
+            continue;
+        }
+        EndTree(*object);
+        MarkTree(*object);
+        StructureChanged();
+        // Told while the parent is still above, so the layout the object leaves is marked.
+        LayoutChanges::Notify(*object, LayoutChanges::Kind::Changed);
+        if (object->parent_) {
+            parents.emplace_back(*object->parent_);
+        } else {
+            scenes.push_back(object->scene_);
+        }
+    }
+    // A parent ended in the same batch leaves with its whole tree; only live owners are compacted.
+    std::vector<SceneObject*> owners;
+    owners.reserve(parents.size());
+    for (const auto& parent : parents) {
+        if (SceneObject* live = parent.Get()) {
+            owners.push_back(live);
+        }
+    }
+    std::sort(owners.begin(), owners.end());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    for (SceneObject* owner : owners) {
+        BuryDestroyed(owner->children_);
+    }
+    std::sort(scenes.begin(), scenes.end());
+    scenes.erase(std::unique(scenes.begin(), scenes.end()), scenes.end());
+    for (Scene* scene : scenes) {
+        BuryDestroyed(scene->roots_);
+    }
 }
 
 void Lifecycle::Start(Component& component) {

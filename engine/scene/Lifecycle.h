@@ -33,12 +33,26 @@ public:
     static void Disable(Component& component);
     // Ends a component now: OnDisable, OnDestroy if OnCreate ran, routines stopped, token fired.
     static void EndComponent(Component& component);
+    // The engine's deferred destruction of one batch of objects (step 11), in queue order. Each
+    // tree ends children before parents (the last child first), each object's components in add
+    // order; what a hook adds to a dying tree meanwhile (a child, a component, an object moved
+    // in) is ended with it before the tree reads as destroyed. Then handles read absent and the
+    // trees leave their parents' children or their scenes' roots, in one pass per list after the
+    // batch (so a hook later in the batch may still see an ended sibling, reading destroyed), and
+    // go to the graveyard for the sweep.
+    static void DestroyBatch(const std::vector<Ref<SceneObject>>& batch);
+    // Bumped by every component or object attached anywhere: tells DestroyBatch a hook added one.
+    static void Attached() { ++attachVersion_; }
 
     // Walk helpers used by the Engine: the hooks are protected, so the engine goes through here.
     static void Start(Component& component);
-    static void FixedUpdate(Component& component) { Call(component, "OnFixedUpdate", &Component::OnFixedUpdate); }
+    static void FixedUpdate(Component& component) {
+        Call(component, "OnFixedUpdate", &Component::OnFixedUpdate);
+    }
     static void Update(Component& component) { Call(component, "OnUpdate", &Component::OnUpdate); }
-    static void LateUpdate(Component& component) { Call(component, "OnLateUpdate", &Component::OnLateUpdate); }
+    static void LateUpdate(Component& component) {
+        Call(component, "OnLateUpdate", &Component::OnLateUpdate);
+    }
     static void ApplicationPause(Component& component, bool paused);
     static void ApplicationFocus(Component& component, bool focused);
     static void ApplicationQuit(Component& component);
@@ -65,6 +79,9 @@ public:
 
 private:
     static inline std::uint64_t structureVersion_ = 0;
+    static inline std::uint64_t attachVersion_ = 0;
+    static void EndTree(SceneObject& object);
+    static void MarkTree(SceneObject& object);
     static void ReportHookError(Component& component, const char* where);
     static void QueueStart(Component& component);
 };

@@ -24,6 +24,7 @@ public:
 
 private:
     friend class Engine;
+    friend class Lifecycle;
     friend class SceneObject;
     Scene(std::string name, std::uint64_t loadOrder); // out of line: SceneObject is incomplete here
     std::string name_;

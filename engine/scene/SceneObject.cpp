@@ -43,6 +43,7 @@ SceneObject& SceneObject::CreateWith(std::string name, SceneObject* parent, bool
 
 void SceneObject::AttachTo(SceneObject* parent, Scene& scene, std::unique_ptr<SceneObject> self) {
     Lifecycle::StructureChanged();
+    Lifecycle::Attached();
     parent_ = parent;
     SetSceneRecursive(scene);
     if (parent) {
@@ -195,6 +196,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    Lifecycle::Attached();
     Component& added = *component;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {

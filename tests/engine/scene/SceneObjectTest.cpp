@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Wait.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -25,6 +26,7 @@ class Probe : public engine::Component {
 public:
     Probe(CallLog& log, std::string name) : log_(log), name_(std::move(name)) {}
     std::function<void()> onUpdate;
+    std::function<void()> onDestroy;
 
 protected:
     void OnUpdate() override {
@@ -34,11 +36,45 @@ protected:
         }
     }
     void OnDisable() override { log_.Add(name_ + ".OnDisable"); }
-    void OnDestroy() override { log_.Add(name_ + ".OnDestroy"); }
+    void OnDestroy() override {
+        log_.Add(name_ + ".OnDestroy");
+        if (onDestroy) {
+            onDestroy();
+        }
+    }
 
 private:
     CallLog& log_;
     std::string name_;
+};
+
+// Added while its tree is being destroyed: records its hooks, a wait bound to its destroy token
+// and the release of its memory.
+class Latecomer : public engine::Component {
+public:
+    Latecomer(CallLog& log, bool& freed) : log_(log), freed_(freed) {}
+    ~Latecomer() override { freed_ = true; }
+
+    engine::Task<void> WaitForDestroyAsync() {
+        try {
+            co_await engine::WaitUntil([] { return false; }, DestroyCancellationToken());
+        } catch (const engine::OperationCanceled&) {
+            log_.Add("late.wait ended");
+        }
+    }
+
+protected:
+    void OnCreate() override { log_.Add("late.OnCreate"); }
+    void OnEnable() override {
+        log_.Add("late.OnEnable");
+        WaitForDestroyAsync().Forget();
+    }
+    void OnDisable() override { log_.Add("late.OnDisable"); }
+    void OnDestroy() override { log_.Add("late.OnDestroy"); }
+
+private:
+    CallLog& log_;
+    bool& freed_;
 };
 
 struct IHighlight {
@@ -121,6 +157,97 @@ TEST_F(SceneObjectTest, DestructionEndsChildrenBeforeParents) {
     EXPECT_FALSE(bRef);
     EXPECT_EQ(GetEngine().ActiveScene().RootCount(), roots - 1);
 }
+
+TEST_F(SceneObjectTest, DestroyedSiblingsLeaveTheOthersInTheirOrder) {
+    SceneObject& list = SceneObject::Create("list");
+    std::vector<SceneObject*> items;
+    for (int i = 0; i < 6; ++i) {
+        items.push_back(&SceneObject::Create("item" + std::to_string(i), &list));
+    }
+    for (int i : {4, 0, 3}) {
+        SceneObject::Destroy(*items[static_cast<std::size_t>(i)]);
+    }
+    Step();
+    ASSERT_EQ(list.ChildCount(), 3u);
+    EXPECT_EQ(list.Child(0).Name(), "item1");
+    EXPECT_EQ(list.Child(1).Name(), "item2");
+    EXPECT_EQ(list.Child(2).Name(), "item5");
+    EXPECT_EQ(items[5]->SiblingIndex(), 2u);
+}
+
+// Where a hook of a dying tree adds something to that tree.
+enum class LateAddition { ChildOfTheDyingParent, ChildOfAnEndedSibling, ComponentOfTheDyingObject };
+
+class DestroyedWhileAdding : public SceneObjectTest, public testing::WithParamInterface<LateAddition> {};
+
+TEST_P(DestroyedWhileAdding, WhatAHookAddsToADyingTreeEndsWithIt) {
+    SceneObject& parent = SceneObject::Create("parent");
+    auto& parentProbe = parent.AddComponent<Probe>(log, "parent");
+    SceneObject& a = SceneObject::Create("a", &parent);
+    auto& aProbe = a.AddComponent<Probe>(log, "a");
+    SceneObject& b = SceneObject::Create("b", &parent);
+    b.AddComponent<Probe>(log, "b"); // the last child ends first
+    bool freed = false;
+    Ref<SceneObject> lateObject;
+    Ref<Latecomer> late;
+    engine::CancellationToken token;
+    auto addTo = [&](SceneObject& object) {
+        auto& added = object.AddComponent<Latecomer>(log, freed);
+        late = Ref<Latecomer>(added);
+        token = added.DestroyCancellationToken();
+    };
+    auto addChildUnder = [&](SceneObject& under) {
+        SceneObject& object = SceneObject::Create("late", &under);
+        lateObject = Ref<SceneObject>(object);
+        addTo(object);
+    };
+    const std::vector<std::string> lateHooks = {"late.OnCreate", "late.OnEnable", "late.OnDisable",
+                                                "late.OnDestroy"};
+    std::vector<std::string> expected = {"b.OnDisable", "b.OnDestroy", "a.OnDisable", "a.OnDestroy"};
+    switch (GetParam()) {
+    case LateAddition::ChildOfTheDyingParent:
+        aProbe.onDestroy = [&] { addChildUnder(parent); };
+        break;
+    case LateAddition::ChildOfAnEndedSibling:
+        aProbe.onDestroy = [&] { addChildUnder(b); };
+        break;
+    case LateAddition::ComponentOfTheDyingObject:
+        parentProbe.onDestroy = [&] { addTo(parent); };
+        break;
+    }
+    if (GetParam() == LateAddition::ComponentOfTheDyingObject) {
+        expected.insert(expected.end(), {"parent.OnDisable", "parent.OnDestroy"});
+        expected.insert(expected.end(), lateHooks.begin(), lateHooks.end());
+    } else {
+        // Children before parents, the latecomer included.
+        expected.insert(expected.end(), lateHooks.begin(), lateHooks.end());
+        expected.insert(expected.end(), {"parent.OnDisable", "parent.OnDestroy"});
+    }
+    Step();
+    log.Clear();
+    SceneObject::Destroy(parent);
+    Step();
+    std::vector<std::string> ended;
+    for (const auto& call : log.calls) {
+        if (call.find(".OnUpdate") == std::string::npos) {
+            ended.push_back(call);
+        }
+    }
+    EXPECT_EQ(ended, expected);
+    EXPECT_TRUE(token.IsCancellationRequested());
+    EXPECT_FALSE(late);
+    EXPECT_FALSE(lateObject);
+    log.Clear();
+    Step(); // the wait resumes with the cancellation, unpins the tree, and the sweep frees it
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"late.wait ended"}));
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(engine::detail::BuriedCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SceneObject, DestroyedWhileAdding,
+                         testing::Values(LateAddition::ChildOfTheDyingParent,
+                                         LateAddition::ChildOfAnEndedSibling,
+                                         LateAddition::ComponentOfTheDyingObject));
 
 TEST_F(SceneObjectTest, WrongStateCallsAssertWithTheirMessage) {
     LogCapture capture;
