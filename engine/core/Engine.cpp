@@ -155,8 +155,14 @@ void Engine::RunStartPass() {
     while (!startQueue_.empty()) {
         auto pass = std::move(startQueue_);
         startQueue_.clear();
-        for (auto& ref : pass) {
-            if (Component* component = ref.Get()) {
+        for (auto& pending : pass) {
+            if (pending.work) {
+                try {
+                    pending.work();
+                } catch (...) {
+                    Log::Exception(std::current_exception(), "start pass");
+                }
+            } else if (Component* component = pending.component.Get()) {
                 Lifecycle::Start(*component);
             }
         }
@@ -270,7 +276,11 @@ void Engine::DestroyPending() {
 }
 
 void Engine::QueueStart(Component& component) {
-    startQueue_.emplace_back(component);
+    startQueue_.push_back(PendingStart{Ref<Component>(component), nullptr});
+}
+
+void Engine::QueueStart(std::function<void()> work) {
+    startQueue_.push_back(PendingStart{nullptr, std::move(work)});
 }
 
 void Engine::QueueDestroy(SceneObject& object) {

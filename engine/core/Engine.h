@@ -3,8 +3,8 @@
 //  1 platform events: queued pause/focus/quit notifications, worker-thread hand-offs, the
 //    PlatformEvents systems (window and pointer input)
 //  2 time: deltas fixed for the frame (Time)
-//  3 start pass: OnStart for every component that became active and enabled since the last pass;
-//    a pass loops until nothing new is pending
+//  3 start pass: OnStart for every component that became active and enabled since the last pass,
+//    and the entry points of the DI scopes built since; a pass loops until nothing new is pending
 //  4 fixed steps of scaled time from an int64-nanosecond accumulator (none at scale 0, at most 8 a
 //    frame, the excess dropped): OnFixedUpdate, then the Physics systems (trigger reports)
 //  5 the Input systems (UI pointer dispatch)
@@ -92,6 +92,10 @@ public:
 
     // Used by SceneObject and Lifecycle.
     void QueueStart(Component& component);
+    // Runs `work` in the next start pass (step 3, or step 6 for what physics and input queue), in
+    // queue order with the components' OnStart; what the update walk or the end of frame queues
+    // runs at the next frame's step 3. The DI scopes start their entry points through this.
+    void QueueStart(std::function<void()> work);
     void QueueDestroy(SceneObject& object);
 
 private:
@@ -121,7 +125,11 @@ private:
     std::vector<Scene*> loadedScenes_;
     Scene* activeScene_ = nullptr;
     std::uint64_t nextSceneOrder_ = 1;
-    std::vector<Ref<Component>> startQueue_;
+    struct PendingStart {
+        Ref<Component> component;
+        std::function<void()> work; // set instead of component
+    };
+    std::vector<PendingStart> startQueue_;
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Component*> walk_; // started components in walk order, see WalkComponents
     std::uint64_t walkVersion_ = 0;

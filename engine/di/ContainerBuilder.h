@@ -55,9 +55,16 @@ public:
         }
         return Registration<T>(record);
     }
-    // A single instance made at build; StartAsync(token) runs at the first start pass after the build
-    // (the scope's token fires at scope end; a failure is logged as an unhandled routine error), and
-    // Dispose() at scope end with the other instances the scope made.
+    // A single instance made at build; Dispose() at scope end with the other instances the scope
+    // made. StartAsync(token) runs once, at the first start pass after the build, the same for every
+    // kind of scope (a LifetimeScope's, a code child scope from Resolver::CreateScope, the root
+    // scope): the build queues the start on the engine's start pass, in order with the OnStart of
+    // the components that became active meanwhile. So a scope built in the update walk, late update
+    // or the end of frame starts at the next frame's step 3 (after its platform events and time);
+    // one built in physics or input, in the same frame's second pass (step 6); one built inside a
+    // start pass, later in that pass; one built before the first Step, in that Step's step 3. A
+    // scope that ends first never starts. The token fires at scope end; a failure is logged as an
+    // unhandled routine error. An Engine must exist at the build.
     template <class T> Registration<T> RegisterEntryPoint() {
         static_assert(detail::EntryPoint<T>,
                       "an entry point has Task<void> StartAsync(CancellationToken) and void Dispose()");

@@ -2,7 +2,6 @@
 
 #include "engine/core/Assert.h"
 #include "engine/di/RootScope.h"
-#include "engine/di/detail/EntryPointStarter.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine::di {
@@ -32,9 +31,7 @@ void LifetimeScope::Build() {
     scope_ = Ref<Scope>(scope);
     built_ = true;
     scope.AddTo(*this);
-    if (scope.HasEntryPoints()) {
-        GetSceneObject().AddComponent<detail::EntryPointStarter>(scope);
-    }
+    scope.ScheduleStart();
 }
 
 Resolver& LifetimeScope::GetResolver() const {

@@ -3,7 +3,8 @@
 // OnCreate when AutoBuild() (the default), else when Build() is called. Its parent is FindParent()'s
 // scope (built first if need be), or the application root scope when that finds none. The scope is
 // a child of that parent and ends with this component, or earlier when its scene unloads (before
-// the scene's objects are destroyed). Entry points start at the first start pass after the build.
+// the scene's objects are destroyed). Entry points start at the first start pass after the build
+// (ContainerBuilder::RegisterEntryPoint), whether or not the object is still active then.
 #include "engine/core/Ref.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/Scope.h"

@@ -19,9 +19,7 @@ public:
 
     template <class T> T& Resolve() { return *static_cast<T*>(ResolveKey(detail::TypeKey::Of<T>())); }
     // A child scope owned by this one and ended before it (newest child first). Its entry points
-    // start at the beginning of the next Step, with the platform events, ahead of that frame's first
-    // start pass (the frame's time has not advanced yet: a NextFrame awaited there resumes in that
-    // same Step's update walk).
+    // start at the first start pass after the build (ContainerBuilder::RegisterEntryPoint).
     Scope& CreateScope(const std::function<void(ContainerBuilder&)>& configure);
     Scope& GetScope() const { return scope_; }
 

@@ -39,7 +39,7 @@ Scope& RootScope::Build() {
         }
     }
     Root().scope = Scope::CreateRoot(builder);
-    Root().scope->ScheduleStartNextFrame();
+    Root().scope->ScheduleStart();
     return *Root().scope;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The application root scope: one process-wide scope, the parent of every LifetimeScope that finds
 // no other. Each layer contributes registrations at start-up (AddRegistrations, applied in the order
-// added); Build() makes the scope (Get() builds it on first use). Entry points start ahead of the
-// next frame's first start pass, so an Engine must exist when they are registered. End() before the
-// Engine goes; TestReset ends it and forgets the registrations, so each test starts with none.
+// added); Build() makes the scope (Get() builds it on first use). Entry points start at the first
+// start pass after the build (ContainerBuilder::RegisterEntryPoint), so an Engine must exist when
+// they are registered. End() before the Engine goes; TestReset ends it and forgets the
+// registrations, so each test starts with none.
 #include <functional>
 
 #include "engine/di/ContainerBuilder.h"

@@ -172,17 +172,16 @@ void* Scope::Provide(Slot& slot, const detail::TypeKey& requested) {
 
 Scope& Resolver::CreateScope(const std::function<void(ContainerBuilder&)>& configure) {
     Scope& child = scope_.CreateChild(configure);
-    child.ScheduleStartNextFrame();
+    child.ScheduleStart();
     return child;
 }
 
-void Scope::ScheduleStartNextFrame() {
+void Scope::ScheduleStart() {
     if (entryPoints_.empty() || disposed_) {
         return;
     }
     ENGINE_ASSERT(Engine::Exists(), "a scope with entry points needs a running Engine to start them");
-    Ref<Scope> self(*this);
-    startSystem_ = Engine::Current().AddSystem(FramePhase::PlatformEvents, [self] {
+    Engine::Current().QueueStart([self = Ref<Scope>(*this)] {
         if (Scope* scope = self.Get()) {
             scope->StartEntryPoints();
         }
@@ -194,7 +193,6 @@ void Scope::StartEntryPoints() {
         return;
     }
     entryPointsStarted_ = true;
-    startSystem_.Dispose();
     const CancellationToken token = entryPointCancellation_.Token();
     const auto points = entryPoints_;
     for (Slot* slot : points) {
@@ -230,7 +228,6 @@ void Scope::Dispose() {
         return;
     }
     disposed_ = true;
-    startSystem_.Dispose();
     entryPointCancellation_.Cancel();
     while (!children_.empty()) {
         auto newest = std::prev(children_.end());

@@ -24,9 +24,6 @@ class Component;
 namespace engine::di {
 
 class ContainerBuilder;
-namespace detail {
-class EntryPointStarter;
-}
 
 class Scope final : public Object {
 public:
@@ -51,7 +48,6 @@ private:
     friend class Resolver;
     friend class LifetimeScope;
     friend class RootScope;
-    friend class detail::EntryPointStarter;
     struct Slot;
     struct Binding {
         Slot* slot;
@@ -68,9 +64,9 @@ private:
     void ReleaseChild(Scope& child);
     // Starts the entry points once (registration order), unless the scope has ended.
     void StartEntryPoints();
-    // Code scopes: a one-shot engine system at the next frame's platform-events phase, which runs
-    // ahead of that frame's first start pass.
-    void ScheduleStartNextFrame();
+    // Every kind of scope, right after its build: queues StartEntryPoints on the engine's next
+    // start pass (the rule is at ContainerBuilder::RegisterEntryPoint).
+    void ScheduleStart();
 
     Scope* parent_;
     std::vector<std::unique_ptr<Slot>> slots_;
@@ -79,7 +75,6 @@ private:
     std::vector<Slot*> entryPoints_;
     std::map<std::uint64_t, ObjectPtr<Scope>> children_; // by serial: creation order
     CancellationTokenSource entryPointCancellation_;
-    Subscription startSystem_;
     std::vector<Subscription> ownerBindings_;
     std::vector<std::uint64_t> sceneBindings_;
     Resolver resolver_;

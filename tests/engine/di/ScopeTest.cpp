@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "engine/async/Wait.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/di/LifetimeScope.h"
 #include "engine/di/RootScope.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -202,7 +205,7 @@ protected:
     void OnStart() override { calls.push_back("sibling OnStart"); }
 };
 
-TEST_F(ScopeEnd, CodeScopeEntryPointsStartAheadOfTheNextStartPass) {
+TEST_F(ScopeEnd, CodeScopeEntryPointsStartOnceInTheFirstStartPassAfterTheBuild) {
     engine::LogCapture capture;
     auto configure = [](ContainerBuilder& builder) {
         builder.RegisterEntryPoint<Starter>();
@@ -217,12 +220,108 @@ TEST_F(ScopeEnd, CodeScopeEntryPointsStartAheadOfTheNextStartPass) {
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 2),
               (std::vector<std::string>{"StartAsync", "sibling OnStart"}))
-        << "once, for the scope still alive, ahead of the frame's first start pass";
+        << "once, for the scope still alive, in the start pass, in build order with the components";
     Step();
     EXPECT_EQ(calls.back(), "after a frame");
     EXPECT_EQ(capture.Count(engine::LogLevel::Error, "the battle data is missing"), 1u)
         << "a failed start is logged as an unhandled routine error, once";
     started.Dispose();
 }
+
+// The same start rule for the three kinds of scope: each records the frame its entry point starts
+// in, beside a component created at the same moment and the platform event posted then.
+std::string InFrame(const std::string& what) {
+    return what + " " + std::to_string(engine::Time::FrameCount());
+}
+template <int Kind> class KindEntry : public engine::Object {
+public:
+    Task<void> StartAsync(CancellationToken) {
+        static const char* const names[] = {"root", "code", "lifetime"};
+        calls.push_back(InFrame(names[Kind]));
+        co_return;
+    }
+    void Dispose() {}
+};
+class EntryLifetimeScope : public engine::di::LifetimeScope {
+protected:
+    void Configure(ContainerBuilder& builder) override { builder.RegisterEntryPoint<KindEntry<2>>(); }
+};
+class StartProbe : public engine::Component {
+protected:
+    void OnStart() override { calls.push_back(InFrame("component OnStart")); }
+};
+
+enum class BuiltIn { Update, FixedStep, Input };
+
+class ScopeBuilder : public engine::Component {
+public:
+    explicit ScopeBuilder(BuiltIn when) : when_(when) {}
+    void BuildAll() {
+        if (built_) {
+            return;
+        }
+        built_ = true;
+        calls.push_back(InFrame("built in"));
+        engine::Engine::Current().PostApplicationPause(true); // delivered at the next frame's step 1
+        RootScope::AddRegistrations(
+            [](ContainerBuilder& builder) { builder.RegisterEntryPoint<KindEntry<0>>(); });
+        RootScope::Build();
+        RootScope::Get().GetResolver().CreateScope(
+            [](ContainerBuilder& builder) { builder.RegisterEntryPoint<KindEntry<1>>(); });
+        SceneObject::Create("screen").AddComponent<EntryLifetimeScope>();
+        SceneObject::Create("probe").AddComponent<StartProbe>();
+    }
+
+protected:
+    void OnUpdate() override {
+        if (when_ == BuiltIn::Update) {
+            BuildAll();
+        }
+    }
+    void OnFixedUpdate() override {
+        if (when_ == BuiltIn::FixedStep) {
+            BuildAll();
+        }
+    }
+    void OnApplicationPause(bool) override { calls.push_back("platform event"); }
+
+private:
+    BuiltIn when_;
+    bool built_ = false;
+};
+
+class ScopeStart : public ScopeEnd, public testing::WithParamInterface<BuiltIn> {};
+
+TEST_P(ScopeStart, EveryKindStartsItsEntryPointsAtTheFirstStartPassAfterItsBuild) {
+    auto& builder = SceneObject::Create("builder").AddComponent<ScopeBuilder>(GetParam());
+    engine::Subscription input = GetEngine().AddSystem(engine::FramePhase::Input, [&] {
+        if (GetParam() == BuiltIn::Input) {
+            builder.BuildAll();
+        }
+    });
+    Steps(3);
+    const std::vector<std::string> starts = {"root", "code", "lifetime", "component OnStart"};
+    std::vector<std::string> expected;
+    if (GetParam() == BuiltIn::Update) {
+        // Frame 1's update walk: frame 2's platform events, then its time, then its first start pass.
+        expected = {"built in 1", "platform event"};
+        for (const auto& start : starts) {
+            expected.push_back(start + " 2");
+        }
+    } else {
+        // Physics (the first fixed step comes in frame 2 at 1/60 s) or input: the same frame's
+        // second start pass, ahead of the next frame's platform events.
+        const int frame = GetParam() == BuiltIn::FixedStep ? 2 : 1;
+        expected = {"built in " + std::to_string(frame)};
+        for (const auto& start : starts) {
+            expected.push_back(start + " " + std::to_string(frame));
+        }
+        expected.push_back("platform event");
+    }
+    EXPECT_EQ(calls, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scope, ScopeStart,
+                         testing::Values(BuiltIn::Update, BuiltIn::FixedStep, BuiltIn::Input));
 
 } // namespace ditest::scope
