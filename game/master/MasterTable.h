@@ -1,8 +1,9 @@
 #pragma once
 // The shape every master table shares: the rows in authored order (Rows), an index by ID built on
-// the first GetById and dropped by LoadFromJson, lookups that answer null with one error line, and
-// the JSON form {"Rows": [...]}. A table owns its rows; callers get pointers to the table's own
-// rows (valid until the next LoadFromJson) and must not change them. Main thread only.
+// the first GetById, lookups that answer null with one error line, and the JSON form
+// {"Rows": [...]}. A table owns its rows; callers get pointers to the table's own rows, valid until
+// Rows next changes (LoadFromJson, or code that edits Rows), and must not change them through
+// those pointers. Main thread only.
 // A row type lists its fields once, as `template <class Self, class Visit> static void
 // Fields(Self& row, Visit& visit)`, calling visit(name, field) or visit.Enum(name, field, count).
 #include <nlohmann/json.hpp>
@@ -89,18 +90,20 @@ public:
         return &Rows[static_cast<std::size_t>(index)];
     }
 
-    // The first row whose ID is `id`, or null (with one error line naming `id` when asked).
+    // The first row whose ID is `id`, or null (with one error line naming `id` when asked). The
+    // index holds positions, never addresses, and is rebuilt when Rows changed length or a found
+    // position no longer holds that ID, so rows added or replaced after a lookup are seen.
     const Row* GetById(int id, bool logIfMissing = true) const {
-        if (!idRows_) {
-            idRows_.emplace();
-            idRows_->reserve(Rows.size());
-            for (const Row& row : Rows) {
-                idRows_->try_emplace(row.ID, &row); // a later row of a taken ID is skipped
-            }
+        if (!idRows_ || indexedCount_ != Rows.size()) {
+            RebuildIndex();
         }
-        const auto found = idRows_->find(id);
+        auto found = idRows_->find(id);
+        if (found != idRows_->end() && Rows[found->second].ID != id) {
+            RebuildIndex();
+            found = idRows_->find(id);
+        }
         if (found != idRows_->end()) {
-            return found->second;
+            return &Rows[found->second];
         }
         if (logIfMissing) {
             ReportMissingId(id);
@@ -114,8 +117,18 @@ protected:
     explicit MasterTable(std::string tableName) : MasterTableBase(std::move(tableName)) {}
 
 private:
+    void RebuildIndex() const {
+        idRows_.emplace();
+        idRows_->reserve(Rows.size());
+        for (std::size_t i = 0; i < Rows.size(); ++i) {
+            idRows_->try_emplace(Rows[i].ID, i); // a later row of a taken ID is skipped
+        }
+        indexedCount_ = Rows.size();
+    }
+
     // Only looked up, never walked, so an unordered map keeps lookups constant time.
-    mutable std::optional<std::unordered_map<int, const Row*>> idRows_;
+    mutable std::optional<std::unordered_map<int, std::size_t>> idRows_;
+    mutable std::size_t indexedCount_ = 0;
 };
 
 } // namespace Orrin::Game

@@ -257,6 +257,37 @@ TYPED_TEST(MasterTableEnumTest, AnEnumerationOutOfRangeReadsAsZeroWithOneLine) {
     EXPECT_GT(enumFields, 0);
 }
 
+// The ID index answers the rows as they are now, even when Rows changed after the first lookup
+// (growing moves every row; the sanitizer build would catch a stale address being read).
+TEST(MasterTableRows, LookupByIdFollowsRowsAddedOrRemovedAfterTheFirstLookup) {
+    auto table = CardMaster::Create();
+    ASSERT_TRUE(table->LoadFromJson(R"({"Rows":[{"ID":2,"Damage":5}]})"));
+    ASSERT_EQ(table->GetById(2), &table->Rows[0]);
+
+    for (int id = 3; id < 40; ++id) {
+        CardMaster::Row row;
+        row.ID = id;
+        row.Damage = id * 10;
+        table->Rows.push_back(row);
+    }
+    const CardMaster::Row* first = table->GetById(2);
+    ASSERT_EQ(first, &table->Rows[0]);
+    EXPECT_EQ(first->Damage, 5);
+    EXPECT_EQ(table->GetById(39), &table->Rows.back());
+
+    table->Rows.erase(table->Rows.begin());
+    engine::LogCapture capture;
+    EXPECT_EQ(table->GetById(2, false), nullptr);
+    EXPECT_EQ(table->GetById(3), &table->Rows[0]);
+    EXPECT_EQ(table->GetById(3)->Damage, 30);
+    EXPECT_TRUE(capture.Entries().empty());
+
+    // A row given another ID in place: its old ID no longer finds it.
+    table->Rows[0].ID = 100;
+    EXPECT_EQ(table->GetById(3, false), nullptr);
+    EXPECT_EQ(table->GetById(100), &table->Rows[0]);
+}
+
 TEST(MasterTableRows, ARowThatIsNotAnObjectReadsAsANewRowWithOneLine) {
     auto table = CardMaster::Create();
     engine::LogCapture capture;
