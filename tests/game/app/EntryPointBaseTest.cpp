@@ -28,6 +28,15 @@ public:
     engine::CancellationToken token;
 };
 
+// A flow with nothing to release writes no Dispose of its own.
+class SplashFlow final : public Orrin::Game::EntryPointBase {
+public:
+    engine::Task<void> StartAsync(engine::CancellationToken) override {
+        calls.push_back("splash start");
+        co_return;
+    }
+};
+
 class EntryPointBaseTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override { calls.clear(); }
@@ -44,6 +53,16 @@ TEST_F(EntryPointBaseTest, AScopeStartsTheFlowOnceBuiltAndDisposesItWhenItEnds) 
     EXPECT_EQ(calls, (std::vector<std::string>{"start"}));
     engine::di::RootScope::End();
     EXPECT_EQ(calls, (std::vector<std::string>{"start", "dispose after cancel"}));
+}
+
+TEST_F(EntryPointBaseTest, AFlowWithoutItsOwnDisposeIsStartedAndEnded) {
+    engine::di::RootScope::AddRegistrations(
+        [](engine::di::ContainerBuilder& builder) { builder.RegisterEntryPoint<SplashFlow>(); });
+    engine::di::Scope& scope = engine::di::RootScope::Build();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"splash start"}));
+    engine::di::RootScope::End();
+    EXPECT_TRUE(scope.IsDisposed());
 }
 
 } // namespace
