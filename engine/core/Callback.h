@@ -10,8 +10,7 @@
 
 namespace engine {
 
-template <class... Args>
-class Callback {
+template <class... Args> class Callback {
 public:
     Callback() : state_(std::make_shared<State>()) {}
     Callback(const Callback&) = delete;

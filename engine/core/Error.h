@@ -10,7 +10,8 @@ namespace engine {
 class Error : public std::runtime_error {
 public:
     explicit Error(const std::string& text, std::string context = {})
-        : std::runtime_error(context.empty() ? text : text + " (" + context + ")"), context_(std::move(context)) {}
+        : std::runtime_error(context.empty() ? text : text + " (" + context + ")"),
+          context_(std::move(context)) {}
     const std::string& Context() const { return context_; }
 
 private:

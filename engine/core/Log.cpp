@@ -31,15 +31,24 @@ void Print(const LogEntry& entry) {
     if (entry.context.empty()) {
         std::fprintf(stderr, "[%s] %s\n", LevelName(entry.level), entry.text.c_str());
     } else {
-        std::fprintf(stderr, "[%s] %s [%s]\n", LevelName(entry.level), entry.text.c_str(), entry.context.c_str());
+        std::fprintf(stderr, "[%s] %s [%s]\n", LevelName(entry.level), entry.text.c_str(),
+                     entry.context.c_str());
     }
 }
 } // namespace
 
-void Log::Debug(std::string_view text, const Object* context) { Write(LogLevel::Debug, text, context); }
-void Log::Info(std::string_view text, const Object* context) { Write(LogLevel::Info, text, context); }
-void Log::Warning(std::string_view text, const Object* context) { Write(LogLevel::Warning, text, context); }
-void Log::Error(std::string_view text, const Object* context) { Write(LogLevel::Error, text, context); }
+void Log::Debug(std::string_view text, const Object* context) {
+    Write(LogLevel::Debug, text, context);
+}
+void Log::Info(std::string_view text, const Object* context) {
+    Write(LogLevel::Info, text, context);
+}
+void Log::Warning(std::string_view text, const Object* context) {
+    Write(LogLevel::Warning, text, context);
+}
+void Log::Error(std::string_view text, const Object* context) {
+    Write(LogLevel::Error, text, context);
+}
 
 void Log::Write(LogLevel level, std::string_view text, const Object* context) {
     LogEntry entry{level, std::string(text), context ? context->DebugName() : std::string()};
@@ -108,6 +117,5 @@ void LogCapture::Clear() {
     std::lock_guard lock(logMutex);
     entries_.clear();
 }
-
 
 } // namespace engine

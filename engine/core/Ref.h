@@ -8,8 +8,7 @@
 
 namespace engine {
 
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -20,8 +19,7 @@ public:
         }
     }
     template <class U>
-        requires std::derived_from<U, T>
-    Ref(const Ref<U>& other) : target_(other.target_), core_(other.core_) {}
+    requires std::derived_from<U, T> Ref(const Ref<U>& other) : target_(other.target_), core_(other.core_) {}
 
     T* Get() const { return core_ && !core_->destroyed ? target_ : nullptr; }
     T* operator->() const { return Get(); }
@@ -34,8 +32,7 @@ public:
     }
 
 private:
-    template <class>
-    friend class Ref;
+    template <class> friend class Ref;
     T* target_ = nullptr;
     std::shared_ptr<const detail::ObjectCore> core_;
 };

@@ -9,8 +9,7 @@
 
 namespace engine {
 
-template <class T>
-class Result {
+template <class T> class Result {
 public:
     Result(T value) : value_(std::move(value)) {}
     static Result Failure(std::string error) {

@@ -30,7 +30,9 @@ State& Get() {
 
 TestResetEntry resetEntry{"engine::Localization", [] { Localization::Reset(); }};
 
-std::filesystem::path Folder() { return Assets::Root() / "localization"; }
+std::filesystem::path Folder() {
+    return Assets::Root() / "localization";
+}
 
 void ReadLocales(State& state) {
     const auto path = Folder() / "locales.json";
@@ -41,7 +43,8 @@ void ReadLocales(State& state) {
         return;
     }
     auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("locales") || !json["locales"].is_array()) {
+    if (json.is_discarded() || !json.is_object() || !json.contains("locales") ||
+        !json["locales"].is_array()) {
         Log::Error("localization: " + path.string() + " is not a locale list (needs a \"locales\" array)");
         state.locales.push_back(state.fallback);
         return;
@@ -81,7 +84,8 @@ void EnsureInitialized() {
     }
 }
 
-const std::map<std::string, std::string, std::less<>>& Table(std::string_view table, const std::string& code) {
+const std::map<std::string, std::string, std::less<>>& Table(std::string_view table,
+                                                             const std::string& code) {
     auto& state = Get();
     auto key = std::make_pair(std::string(table), code);
     auto it = state.tables.find(key);
@@ -96,7 +100,8 @@ const std::map<std::string, std::string, std::less<>>& Table(std::string_view ta
         return entries; // a locale may lack a table: the fallback answers
     }
     auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("entries") || !json["entries"].is_object()) {
+    if (json.is_discarded() || !json.is_object() || !json.contains("entries") ||
+        !json["entries"].is_object()) {
         Log::Error("localization: " + path.string() + " is not a string table (needs an \"entries\" object)");
         return entries;
     }
@@ -190,6 +195,8 @@ std::string Localization::LanguageOf(std::string_view posixLocale) {
     return language;
 }
 
-void Localization::Reset() { Get() = State{}; }
+void Localization::Reset() {
+    Get() = State{};
+}
 
 } // namespace engine

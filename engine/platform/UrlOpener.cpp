@@ -63,8 +63,12 @@ bool UrlOpener::Open(std::string_view url) {
     return true;
 }
 
-void UrlOpener::SetOpener(std::shared_ptr<IUrlOpener> opener) { Current() = std::move(opener); }
+void UrlOpener::SetOpener(std::shared_ptr<IUrlOpener> opener) {
+    Current() = std::move(opener);
+}
 
-bool SdlUrlOpener::OpenChecked(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool SdlUrlOpener::OpenChecked(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
 
 } // namespace engine

@@ -7,8 +7,7 @@
 
 namespace engine {
 
-template <class... Args>
-class SceneEvent {
+template <class... Args> class SceneEvent {
 public:
     void AddListener(std::function<void(Args...)> listener) { listeners_.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners_.clear(); }

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/assets/Assets.h"
-#include "game/app/ApplicationManager.h"
 #include "game/GameAssets.h"
+#include "game/app/ApplicationManager.h"
 #include "game/master/MasterManager.h"
 #include "game/master/MasterType.h"
 #include "support/TempFolder.h"

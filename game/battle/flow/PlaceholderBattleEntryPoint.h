@@ -26,7 +26,6 @@ public:
     PlaceholderBattleEntryPoint(SaveDataManager& saveData, engine::ui::Text& title);
 
     engine::Task<void> StartAsync(engine::CancellationToken ct) override;
-    void Dispose() override {}
 
     // The title for a saved position; the battle will show the same.
     static std::string TitleFor(int worldId, int stageId, int waveNo);

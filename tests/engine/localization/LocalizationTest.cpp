@@ -16,9 +16,11 @@ class LocalizationTest : public testing::Test {
 protected:
     LocalizationTest() : root_(fs::temp_directory_path() / ("quillon-l10n-" + std::to_string(::getpid()))) {
         fs::remove_all(root_);
-        Write("localization/locales.json",
-              R"({"fallback": "en", "locales": [{"code": "en", "name": "English"}, {"code": "fr", "name": "Français"}]})");
-        Write("localization/UI/en.json", R"({"entries": {"ok": "OK", "close": "Close", "only_en": "English only"}})");
+        Write(
+            "localization/locales.json",
+            R"({"fallback": "en", "locales": [{"code": "en", "name": "English"}, {"code": "fr", "name": "Français"}]})");
+        Write("localization/UI/en.json",
+              R"({"entries": {"ok": "OK", "close": "Close", "only_en": "English only"}})");
         Write("localization/UI/fr.json", R"({"entries": {"ok": "D'accord", "close": "Fermer"}})");
         engine::Assets::SetRoot(root_);
         engine::Localization::Reset();

@@ -1,5 +1,5 @@
-#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
 
 #include <gtest/gtest.h>

@@ -27,8 +27,8 @@ TEST(RunOptions, ParsesEveryOption) {
 
 TEST(RunOptions, RefusesBadInputWithAReason) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--frames"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--seed", "x"},
-        {"--window", "300"}, {"--window", "0x10"}, {"--data-dir"}, {"--bogus"},
+        {"--frames"},        {"--frames", "-3"},   {"--frames", "ten"}, {"--seed", "x"},
+        {"--window", "300"}, {"--window", "0x10"}, {"--data-dir"},      {"--bogus"},
     };
     for (const auto& arguments : cases) {
         auto options = engine::RunOptions::Parse(arguments);

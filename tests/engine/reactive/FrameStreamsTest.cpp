@@ -57,9 +57,9 @@ TEST_F(FrameStreams, DebounceFlushesAPendingValueAtCompletion) {
     engine::Subject<int> source;
     std::vector<int> received;
     bool completed = false;
-    auto subscription = engine::Debounce(source.AsObservable(), 1.0f)
-                            .Subscribe([&](const int& value) { received.push_back(value); },
-                                       [&] { completed = true; });
+    auto subscription =
+        engine::Debounce(source.AsObservable(), 1.0f)
+            .Subscribe([&](const int& value) { received.push_back(value); }, [&] { completed = true; });
     source.OnNext(7);
     source.OnCompleted();
     EXPECT_EQ(received, std::vector<int>{7});

@@ -129,12 +129,12 @@ protected:
                 continue;
             }
             const std::string label = "game manager " + std::to_string(index++);
-            engine::Assets::RegisterTemplate("test/" + label, guid,
-                                             [label](engine::TemplateContext& context) -> engine::SceneObject& {
-                                                 engine::SceneObject& root = context.CreateRoot(label);
-                                                 root.AddComponent<ThirdProbe>().config.label = label;
-                                                 return root;
-                                             });
+            engine::Assets::RegisterTemplate(
+                "test/" + label, guid, [label](engine::TemplateContext& context) -> engine::SceneObject& {
+                    engine::SceneObject& root = context.CreateRoot(label);
+                    root.AddComponent<ThirdProbe>().config.label = label;
+                    return root;
+                });
         }
     }
 

@@ -161,7 +161,8 @@ class ProjectSettingsMalformedTest : public ProjectSettingsTest,
                                      public testing::WithParamInterface<MalformedCase> {};
 
 TEST_F(ProjectSettingsTest, ABrokenEventTokenTableIsLoggedAndReadAsEmpty) {
-    const auto file = UseFile(R"({"applicationName": "Quillon", "adjustEventTokens": {"_kvpList": [{"Key": 1}]}})");
+    const auto file =
+        UseFile(R"({"applicationName": "Quillon", "adjustEventTokens": {"_kvpList": [{"Key": 1}]}})");
     engine::LogCapture capture;
     const auto* settings = Fw::ProjectSettings::Instance();
     ASSERT_NE(settings, nullptr);

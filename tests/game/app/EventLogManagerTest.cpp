@@ -148,7 +148,8 @@ TEST_F(EventLogManagerTest, PrintEventWritesOneDebugEntryInMapOrderAndSendsNothi
 TEST_F(EventLogManagerTest, AHubThatIsGoneLogsOneLineInsteadOfSending) {
     engine::SceneObject& object = engine::SceneObject::Create("LooseHub");
     auto& looseHub = object.AddComponent<Fw::MediationManager>(
-        std::make_shared<analyticstest::FakeGameAnalyticsClient>(log), std::make_shared<analyticstest::FakeAdjustClient>(log));
+        std::make_shared<analyticstest::FakeGameAnalyticsClient>(log),
+        std::make_shared<analyticstest::FakeAdjustClient>(log));
     EventLogManager events(looseHub);
     engine::SceneObject::Destroy(object);
     Step(kFrame64);
