@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/LabelColumns.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/fx/ParticleRenderer.h"
@@ -138,41 +139,15 @@ bool AddCameraAndSprites(benchmark::State& state) {
 // and outlines) sit in six columns of a row, each column a vertical group fitted around its
 // labels, the row a horizontal group fitted around the columns.
 void AddCanvasLabels() {
-    auto& canvasObject = engine::SceneObject::CreateUI("Canvas");
-    canvasObject.AddComponent<engine::ui::Canvas>();
-    auto& row = engine::SceneObject::CreateUI("Row", &canvasObject);
-    engine::RectTransform& rowRect = *row.GetRectTransform();
-    rowRect.SetAnchorMin({0.0f, 1.0f});
-    rowRect.SetAnchorMax({0.0f, 1.0f});
-    rowRect.SetPivot({0.0f, 1.0f});
-    rowRect.SetAnchoredPosition({20.0f, -20.0f});
-    auto& rowGroup = row.AddComponent<engine::ui::HorizontalLayoutGroup>();
-    rowGroup.SetSpacing(12.0f);
-    rowGroup.SetChildControlWidth(true);
-    rowGroup.SetChildControlHeight(true);
-    rowGroup.SetChildForceExpandWidth(false);
-    rowGroup.SetChildForceExpandHeight(false);
-    auto& rowFitter = row.AddComponent<engine::ui::ContentSizeFitter>();
-    rowFitter.SetHorizontalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
-    rowFitter.SetVerticalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
-    for (int c = 0; c < 6; ++c) {
-        auto& column = engine::SceneObject::CreateUI("Column", &row);
-        auto& columnGroup = column.AddComponent<engine::ui::VerticalLayoutGroup>();
-        columnGroup.SetSpacing(40.0f);
-        columnGroup.SetChildControlWidth(true);
-        columnGroup.SetChildControlHeight(true);
-        columnGroup.SetChildForceExpandWidth(false);
-        columnGroup.SetChildForceExpandHeight(false);
-        for (int r = 0; r < 10; ++r) {
-            const int i = r * 6 + c;
-            auto& label = engine::SceneObject::CreateUI("Label", &column);
-            auto& text = label.AddComponent<engine::ui::Text>();
+    engine::SceneObject& row =
+        bench::AddLabelColumns(6, 10, 40.0f, {}, [](engine::ui::Text& text, int column, int row) {
+            const int i = row * 6 + column;
             text.SetFontSize(28 + (i % 3) * 8);
             text.SetBold(i % 2 == 0);
             text.SetOutlineWidth(i % 2 == 0 ? 3 : 0);
             text.SetText("Label " + std::to_string(i * 37));
-        }
-    }
+        });
+    row.GetRectTransform()->SetAnchoredPosition({20.0f, -20.0f});
 }
 
 // The set-up is what it claims: every sprite and label reached the renderer (the camera's

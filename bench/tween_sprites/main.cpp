@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/LabelColumns.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -63,43 +64,16 @@ void AddSprites() {
 // A row of columns at the canvas's top-left; each column fits around its labels, the row around
 // the columns.
 engine::SceneObject& AddLabels(bool counting) {
-    engine::SceneObject& canvasObject = engine::SceneObject::CreateUI("Canvas");
-    canvasObject.AddComponent<engine::ui::Canvas>();
-    engine::SceneObject& row = engine::SceneObject::CreateUI("Row", &canvasObject);
-    engine::RectTransform& rowRect = *row.GetRectTransform();
-    rowRect.SetAnchorMin({0.0f, 1.0f});
-    rowRect.SetAnchorMax({0.0f, 1.0f});
-    rowRect.SetPivot({0.0f, 1.0f});
-    auto& rowGroup = row.AddComponent<engine::ui::HorizontalLayoutGroup>();
-    rowGroup.SetSpacing(12.0f);
-    rowGroup.SetChildControlWidth(true);
-    rowGroup.SetChildControlHeight(true);
-    rowGroup.SetChildForceExpandWidth(false);
-    rowGroup.SetChildForceExpandHeight(false);
-    auto& rowFitter = row.AddComponent<engine::ui::ContentSizeFitter>();
-    rowFitter.SetHorizontalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
-    rowFitter.SetVerticalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
-    for (int c = 0; c < ColumnCount; ++c) {
-        engine::SceneObject& column = engine::SceneObject::CreateUI("Column", &row);
-        auto& columnGroup = column.AddComponent<engine::ui::VerticalLayoutGroup>();
-        columnGroup.SetSpacing(4.0f);
-        columnGroup.SetPadding({8.0f, 8.0f, 6.0f, 6.0f});
-        columnGroup.SetChildControlWidth(true);
-        columnGroup.SetChildControlHeight(true);
-        columnGroup.SetChildForceExpandWidth(false);
-        columnGroup.SetChildForceExpandHeight(false);
-        for (int i = 0; i < LabelsPerColumn; ++i) {
-            engine::SceneObject& label = engine::SceneObject::CreateUI("Label", &column);
-            auto& text = label.AddComponent<engine::ui::Text>();
-            text.SetFontSize(28 + (i % 3) * 8);
-            text.SetOutlineWidth(i % 2 == 0 ? 2 : 0);
-            text.SetText("Score " + std::to_string((c * LabelsPerColumn + i) * 10));
-            if (counting) {
-                label.AddComponent<CountingLabel>();
-            }
-        }
-    }
-    return row;
+    return bench::AddLabelColumns(ColumnCount, LabelsPerColumn, 4.0f, {8.0f, 8.0f, 6.0f, 6.0f},
+                                  [counting](engine::ui::Text& text, int column, int row) {
+                                      text.SetFontSize(28 + (row % 3) * 8);
+                                      text.SetOutlineWidth(row % 2 == 0 ? 2 : 0);
+                                      text.SetText("Score " +
+                                                   std::to_string((column * LabelsPerColumn + row) * 10));
+                                      if (counting) {
+                                          text.GetSceneObject().AddComponent<CountingLabel>();
+                                      }
+                                  });
 }
 
 // Runs one case; false (after saying why) when the set-up did not do what it claims.
