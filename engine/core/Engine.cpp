@@ -39,7 +39,6 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
-    shuttingDown_ = true;
     detail::ShutdownScope shutdown; // the cancellations it delivers are no errors of their routines
     // Scopes end with their scenes before objects go; pending cancellations are delivered once
     // (catch blocks run), then whatever still waits is destroyed.

@@ -142,7 +142,6 @@ private:
     int fixedStepsLastFrame_ = 0;
     bool inFrame_ = false;
     bool quitDelivered_ = false;
-    bool shuttingDown_ = false;
     Callback<> everyUpdate_;
     Callback<Scene&> sceneUnloading_;
     Callback<Scene&> sceneLoaded_;
