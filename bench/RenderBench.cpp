@@ -162,7 +162,9 @@ bool DrewEverything(benchmark::State& state, engine::SoftwareRenderer& renderer)
     return true;
 }
 
-void RenderSoftwareFrameWithSpritesParticlesAndTexts(benchmark::State& state) {
+// The measured frame: the camera, its sprites and the particle systems, plus the labels that
+// `addLabels(system)` sets up; whatever it returns is kept for the run (a layer's subscription).
+template <class AddLabels> void RenderSpritesParticlesAnd(benchmark::State& state, AddLabels addLabels) {
     engine::Engine engine;
     auto renderer = engine::SoftwareRenderer::Create();
     if (!renderer) {
@@ -174,8 +176,7 @@ void RenderSoftwareFrameWithSpritesParticlesAndTexts(benchmark::State& state) {
         return;
     }
     AddParticleSystems();
-    Labels labels;
-    auto subscription = system.AddLayer(labels);
+    [[maybe_unused]] auto keep = addLabels(system);
 
     Warm(engine);
     if (!DrewEverything(state, *renderer)) {
@@ -184,30 +185,21 @@ void RenderSoftwareFrameWithSpritesParticlesAndTexts(benchmark::State& state) {
     StepTimed(state, engine);
     state.counters["quads"] = static_cast<double>(renderer->QuadsLastFrame());
 }
+
+void RenderSoftwareFrameWithSpritesParticlesAndTexts(benchmark::State& state) {
+    Labels labels;
+    RenderSpritesParticlesAnd(state,
+                              [&labels](engine::RenderSystem& system) { return system.AddLayer(labels); });
+}
 BENCHMARK(RenderSoftwareFrameWithSpritesParticlesAndTexts)->Unit(benchmark::kMillisecond);
 
 // The same frame with the labels as UI texts laid out on a canvas that does not change while the
 // sprites and particles move.
 void RenderSoftwareFrameWithSpritesParticlesAndCanvasLabels(benchmark::State& state) {
-    engine::Engine engine;
-    auto renderer = engine::SoftwareRenderer::Create();
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    engine::RenderSystem system(engine, renderer.get());
-    if (!AddCameraAndSprites(state)) {
-        return;
-    }
-    AddParticleSystems();
-    AddCanvasLabels();
-
-    Warm(engine);
-    if (!DrewEverything(state, *renderer)) {
-        return;
-    }
-    StepTimed(state, engine);
-    state.counters["quads"] = static_cast<double>(renderer->QuadsLastFrame());
+    RenderSpritesParticlesAnd(state, [](engine::RenderSystem&) {
+        AddCanvasLabels();
+        return 0;
+    });
 }
 BENCHMARK(RenderSoftwareFrameWithSpritesParticlesAndCanvasLabels)->Unit(benchmark::kMillisecond);
 

@@ -43,6 +43,16 @@ Task<void> EndAfterVoid(int frames, Outcome outcome, std::vector<std::string>* e
     co_await EndAfter(frames, outcome, frames, ended);
 }
 
+// The whole ended with an error naming `what`, the first failure or cancellation.
+template <class T> void ExpectFailureNaming(Task<T>& all, const std::string& what) {
+    try {
+        all.Result();
+        ADD_FAILURE() << "no failure";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find(what), std::string::npos) << error.what();
+    }
+}
+
 TEST_F(WhenAll, ResultsComeInArgumentOrderWhateverOrderTheyFinishIn) {
     std::vector<std::string> ended;
     std::vector<Task<int>> tasks;
@@ -83,12 +93,7 @@ TEST_F(WhenAll, FailsFastAndLeavesTheOthersRunningUnreported) {
         Steps(2);
         ASSERT_TRUE(all.IsDone());
         EXPECT_EQ(all.IsCanceled(), first == Outcome::Cancel);
-        try {
-            all.Result();
-            ADD_FAILURE() << "no failure";
-        } catch (const std::exception& error) {
-            EXPECT_NE(std::string(error.what()).find("load 2"), std::string::npos) << error.what();
-        }
+        ExpectFailureNaming(all, "load 2");
         Steps(4);
         EXPECT_EQ(ended.size(), 4u) << "the others ran on";
         EXPECT_EQ(ended.back(), "3@" + std::to_string(begin + 5));
@@ -152,12 +157,7 @@ TEST_F(WhenAll, TasksOfDifferentTypesFailFastAndLeaveTheOthersRunningUnreported)
         Step();
         ASSERT_TRUE(all.IsDone());
         EXPECT_EQ(all.IsCanceled(), first == Outcome::Cancel);
-        try {
-            all.Result();
-            ADD_FAILURE() << "no failure";
-        } catch (const std::exception& error) {
-            EXPECT_NE(std::string(error.what()).find("load 1"), std::string::npos) << error.what();
-        }
+        ExpectFailureNaming(all, "load 1");
         Steps(4);
         EXPECT_EQ(ended.size(), 4u) << "the others ran on";
         EXPECT_TRUE(capture.Entries().empty()) << capture.Entries().front().text;
