@@ -32,14 +32,16 @@ Shape Circle(float x, float y, float radius) {
     return shape;
 }
 
+// Two shapes and whether they overlap, tried both ways round.
+struct OverlapCase {
+    const char* name;
+    Shape a;
+    Shape b;
+    bool overlap;
+};
+
 TEST(Collider2DShape, OverlapTestsEachPairOfKindsAndCountsTouching) {
-    struct Case {
-        const char* name;
-        Shape a;
-        Shape b;
-        bool overlap;
-    };
-    const Case cases[] = {
+    const OverlapCase cases[] = {
         {"boxes crossing", Box(0, 0, 1, 1), Box(1.5f, 1.5f, 1, 1), true},
         {"boxes touching edges", Box(0, 0, 1, 1), Box(2, 0, 1, 1), true},
         {"boxes apart on y only", Box(0, 0, 1, 1), Box(0, 2.5f, 1, 1), false},
@@ -50,7 +52,7 @@ TEST(Collider2DShape, OverlapTestsEachPairOfKindsAndCountsTouching) {
         {"circle off a box corner", Box(0, 0, 1, 1), Circle(1.5f, 1.5f, 0.6f), false},
         {"circle around a box", Circle(0, 0, 5), Box(0, 0, 1, 1), true},
     };
-    for (const Case& c : cases) {
+    for (const OverlapCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Shape::Overlap(c.a, c.b), c.overlap);
         EXPECT_EQ(Shape::Overlap(c.b, c.a), c.overlap);
@@ -59,13 +61,7 @@ TEST(Collider2DShape, OverlapTestsEachPairOfKindsAndCountsTouching) {
 
 // Every case sits where the shapes' world-axis bounds meet, so only the turned shapes decide.
 TEST(Collider2DShape, TurnedBoxesOverlapByTheirTrueShape) {
-    struct Case {
-        const char* name;
-        Shape a;
-        Shape b;
-        bool overlap;
-    };
-    const Case cases[] = {
+    const OverlapCase cases[] = {
         // A diamond (half diagonal 1.414) and a box off its edge: the bounds meet, the shapes do not.
         {"box off a diamond's edge", TurnedBox(0, 0, 1, 1, 45), Box(1.6f, 1.6f, 0.5f, 0.5f), false},
         {"box at a diamond's tip", TurnedBox(0, 0, 1, 1, 45), Box(2.0f, 0, 0.7f, 0.7f), true},
@@ -80,7 +76,7 @@ TEST(Collider2DShape, TurnedBoxesOverlapByTheirTrueShape) {
         // Unturned, the box's side at x 1 would be 0.7 away.
         {"circle at a diamond's tip", TurnedBox(0, 0, 1, 1, 45), Circle(1.7f, 0, 0.35f), true},
     };
-    for (const Case& c : cases) {
+    for (const OverlapCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Shape::Overlap(c.a, c.b), c.overlap);
         EXPECT_EQ(Shape::Overlap(c.b, c.a), c.overlap);
