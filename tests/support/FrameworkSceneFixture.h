@@ -68,6 +68,9 @@ protected:
         Fw::FrameworkAssets::RegisterAssets();
         auto settings = std::make_shared<Fw::ProjectSettings>();
         settings->applicationName = applicationName_;
+        if (!startupScene_.empty()) {
+            settings->startupScene = startupScene_;
+        }
         for (const std::string& guid : managers_) {
             settings->managerSettings._managers.emplace_back(Fw::ManagerSettings::Entry::value_type(guid));
         }
@@ -117,6 +120,7 @@ protected:
     // What the next Restart() boots with.
     std::vector<std::string> managers_{SceneManagerGuid(), AudioManagerGuid()};
     std::string applicationName_ = "Quillon";
+    std::string startupScene_; // empty: the settings' own
 
 private:
     static engine::SceneObject* FindBelow(engine::SceneObject& object, const std::string& name) {

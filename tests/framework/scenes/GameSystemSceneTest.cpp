@@ -43,16 +43,8 @@ protected:
         SceneRegistry::Register(kStartupScene, [](engine::Scene&) { SceneObject::Create("Start root"); });
         managers_ = {scenetest::SceneManagerGuid(), std::string(Fw::FrameworkAssets::kFirebaseAppGuid),
                      std::string(Fw::FrameworkAssets::kPerformanceMonitorGuid), kHeldHubGuid};
+        startupScene_ = kStartupScene; // no splash: straight to the start-up scene above
         Register();
-        // The test's settings in place of the fixture's: no splash, the start-up scene above.
-        auto settings = std::make_shared<Fw::ProjectSettings>();
-        settings->startupScene = kStartupScene;
-        for (const std::string& guid : managers_) {
-            settings->managerSettings._managers.emplace_back(Fw::ManagerSettings::Entry::value_type(guid));
-        }
-        engine::Assets::RegisterCode(std::string(Fw::ProjectSettings::kResourcePath),
-                                     std::string(Fw::ProjectSettings::kAssetType),
-                                     [settings] { return settings; });
         SceneRegistry::Register(kSystemScene, [](engine::Scene&) {
             SceneObject::Create("Main Camera").AddComponent<engine::Camera>();
             SceneObject::Create("System").AddComponent<Fw::Context>();
