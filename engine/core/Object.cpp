@@ -14,6 +14,9 @@ std::vector<std::unique_ptr<Object>>& Graveyard() {
     static std::vector<std::unique_ptr<Object>> graveyard;
     return graveyard;
 }
+// Objects released while no engine steps (a test without one) wait here for the next sweep: a
+// test starts with only what a frame still pins.
+TestResetEntry graveyardReset{"engine::Object graveyard", [] { detail::Sweep(false); }};
 } // namespace
 
 Object::Object() : core_(std::make_shared<detail::ObjectCore>()) {

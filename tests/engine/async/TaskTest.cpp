@@ -266,9 +266,11 @@ TEST_F(TaskTest, RoutineCanceledByTheShutdownIsNotLoggedButItsFailureIs) {
 }
 
 TEST_F(TaskTest, ObjectsWithoutPinsGoAtTheNextSweep) {
+    // What an earlier test's ended frames released may wait for this sweep too.
+    const std::size_t waiting = engine::detail::BuriedCount();
     auto presenter = engine::MakeObject<Presenter>();
     presenter.reset();
-    EXPECT_EQ(engine::detail::BuriedCount(), 1u);
+    EXPECT_EQ(engine::detail::BuriedCount(), waiting + 1);
     Step();
     EXPECT_EQ(engine::detail::BuriedCount(), 0u);
 }
