@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "engine/core/Log.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -9,6 +13,22 @@
 #endif
 
 namespace engine {
+
+namespace {
+
+// Puts back the framebuffer hint that Create overrode: the earlier value, or none ("").
+void RestoreFramebufferHint(const std::optional<std::string>& previous) {
+    if (!previous) {
+        return;
+    }
+    if (previous->empty()) {
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    } else {
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, previous->c_str(), SDL_HINT_OVERRIDE);
+    }
+}
+
+} // namespace
 
 std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowRendererOptions& options) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -50,6 +70,16 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowRendererOptio
     if (driver.empty() && video && std::string(video) == "offscreen") {
         driver = "software";
     }
+    // On the offscreen driver the software renderer's window surface stays in memory; left to
+    // itself SDL would back it with a GL texture, loading a GL driver that only slows the frame
+    // and stays mapped after the window goes. The override lasts as long as this window, since
+    // SDL remakes the surface on a resize.
+    std::optional<std::string> framebufferHint;
+    if (driver == "software" && video && std::string(video) == "offscreen") {
+        const char* previous = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        framebufferHint = previous ? previous : "";
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    }
     // Chosen by index rather than by hint, so no process-wide setting is left behind.
     int index = -1;
     for (int i = 0; !driver.empty() && i < SDL_GetNumRenderDrivers(); ++i) {
@@ -63,11 +93,14 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowRendererOptio
         Log::Error(std::string("WindowRenderer: cannot make a renderer (") + SDL_GetError() +
                    "); run with --headless to draw offscreen");
         SDL_DestroyWindow(window);
+        RestoreFramebufferHint(framebufferHint);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     const Vector2 canvas(static_cast<float>(options.canvasWidth), static_cast<float>(options.canvasHeight));
-    return std::unique_ptr<WindowRenderer>(new WindowRenderer(sdl, window, canvas));
+    auto renderer = std::unique_ptr<WindowRenderer>(new WindowRenderer(sdl, window, canvas));
+    renderer->framebufferHint_ = std::move(framebufferHint);
+    return renderer;
 }
 
 WindowRenderer::WindowRenderer(SDL_Renderer* sdl, SDL_Window* window, Vector2 canvas)
@@ -81,6 +114,7 @@ WindowRenderer::~WindowRenderer() {
     Release();
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(window_);
+    RestoreFramebufferHint(framebufferHint_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -2,8 +2,9 @@
 // A Renderer on a desktop window: portrait 540 x 960 by default, resizable, the 1080 x 1920
 // canvas letterboxed into it. Starts SDL's video subsystem for as long as it lives and owns the
 // window and its SDL renderer. Tests run it on SDL's "offscreen" video driver (a real window and
-// renderer without X).
+// renderer without X); there the window surface is kept in memory, with no GL driver loaded.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/Renderer.h"
@@ -42,6 +43,8 @@ protected:
 private:
     WindowRenderer(SDL_Renderer* sdl, SDL_Window* window, Vector2 canvas);
     SDL_Window* window_;
+    // The framebuffer hint as it was before Create overrode it ("" for unset); none when untouched.
+    std::optional<std::string> framebufferHint_;
 };
 
 } // namespace engine

@@ -1,6 +1,11 @@
 #include "engine/render/WindowRenderer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "support/RenderTestSupport.h"
 
@@ -38,6 +43,41 @@ TEST(WindowRenderer, DrawsTheLetterboxedCanvasOnTheOffscreenDriver) {
     EXPECT_TRUE(Near(renderer->ReadCanvasPixel({45.0f, 150.0f}), {0, 255, 0, 255}));
     // A pointer at the window's top-left corner of the canvas is the canvas's top-left, y-up.
     EXPECT_EQ(renderer->OutputToCanvas({60.0f, 0.0f}), engine::Vector2(0.0f, 160.0f));
+}
+
+bool MapsContain(const std::string& part) {
+    std::ifstream maps("/proc/self/maps");
+    std::stringstream text;
+    text << maps.rdbuf();
+    return text.str().find(part) != std::string::npos;
+}
+
+// The offscreen window keeps its surface in memory: no GL driver is loaded for it (those stay
+// mapped and keep threads of their own), and the framebuffer hint is put back when it goes.
+TEST(WindowRenderer, TheOffscreenWindowLoadsNoGlDriverAndPutsTheFramebufferHintBack) {
+    ASSERT_EQ(SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION), nullptr);
+    {
+        engine::WindowRendererOptions options;
+        options.videoDriver = "offscreen";
+        auto renderer = engine::WindowRenderer::Create(options);
+        ASSERT_NE(renderer, nullptr);
+        renderer->BeginFrame();
+        renderer->Clear(engine::Color::Blue());
+        renderer->Present();
+        EXPECT_FALSE(MapsContain("libEGL")) << "the offscreen window loaded a GL driver";
+        EXPECT_FALSE(MapsContain("dri.so"));
+    }
+    EXPECT_EQ(SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION), nullptr);
+
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+    {
+        engine::WindowRendererOptions options;
+        options.videoDriver = "offscreen";
+        auto renderer = engine::WindowRenderer::Create(options);
+        ASSERT_NE(renderer, nullptr);
+    }
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION), "1");
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
 }
 
 } // namespace
