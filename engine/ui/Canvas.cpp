@@ -256,6 +256,9 @@ void Canvas::Draw(Renderer& renderer) {
     float alpha = 1.0f;
     std::size_t clips = 0;
     if (self.Parent()) {
+        if (CanvasGroup::HiddenByFacingAt(*self.Parent(), *this)) {
+            return;
+        }
         alpha = CanvasGroup::AlphaAt(*self.Parent());
         std::vector<RectMask2D*> masks;
         for (const SceneObject* at = self.Parent(); at; at = at->Parent()) {
@@ -298,6 +301,11 @@ void Canvas::DrawObject(Renderer& renderer, SceneObject& object, float alpha, bo
     }
     bool ignoreParents = false;
     float own = 1.0f;
+    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (group->Enabled() && group->HideWhenFacingAway() && group->FacesAway(*this)) {
+            return; // its back is turned to the viewer: nothing of it shows
+        }
+    }
     for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
         if (group->Enabled()) {
             own = own * group->Alpha();

@@ -8,7 +8,8 @@
 // on the origin). Enabled canvases are render layers of the RenderSystem (via CanvasRegistry),
 // drawn after the cameras by sortingOrder, then creation serial. A nested canvas draws with its
 // parent unless it overrides sorting. Each object draws its graphics, then the renderables that
-// draw with the canvas (particles), then its children; RectMask2D and SpriteMask clip.
+// draw with the canvas (particles), then its children; RectMask2D and SpriteMask clip. A
+// CanvasGroup set to hide when facing away leaves out its whole subtree while it shows its back.
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"

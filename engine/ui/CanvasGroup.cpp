@@ -1,7 +1,9 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine::ui {
 
@@ -56,6 +58,28 @@ float CanvasGroup::AlphaAt(const SceneObject& object) {
         return true;
     });
     return alpha;
+}
+
+bool CanvasGroup::FacesAway(const Canvas& canvas) const {
+    const Transform& transform = GetTransform();
+    // The axes at the pivot rather than the rect's corners: a rect of zero size still has a side.
+    const Vector2 origin = canvas.WorldToScreen(transform.TransformPoint(Vector3(0.0f, 0.0f, 0.0f)));
+    const Vector2 right = canvas.WorldToScreen(transform.TransformPoint(Vector3(1.0f, 0.0f, 0.0f))) - origin;
+    const Vector2 up = canvas.WorldToScreen(transform.TransformPoint(Vector3(0.0f, 1.0f, 0.0f))) - origin;
+    // Screen pixels are y-up: a front-facing rect keeps x to y counter-clockwise.
+    const float turn = right.x * up.y - right.y * up.x;
+    return turn < 0.0f;
+}
+
+bool CanvasGroup::HiddenByFacingAt(const SceneObject& object, const Canvas& canvas) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        for (CanvasGroup* group : at->GetComponents<CanvasGroup>()) {
+            if (group->IsActiveAndEnabled() && group->HideWhenFacingAway() && group->FacesAway(canvas)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace engine::ui
