@@ -1,0 +1,20 @@
+#pragma once
+// Makes the damage numbers of counted hits. The player attack's presenter holds this interface
+// (resolved from the battle scope) and starts each Create without awaiting it.
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
+#include "game/battle/units/damagetext/DamageTextInitParam.h"
+
+namespace Orrin::Game::Quillon::Battle {
+
+class IDamageTextFactory {
+public:
+    virtual ~IDamageTextFactory() = default;
+    // Loads the number's asset within the call, instantiates it under the main canvas's damage-text
+    // layer and opens its child scope (ended with the view); nothing is handed out. The task is
+    // complete when Create returns and `ct` is not used. Faults with engine::Error when the asset
+    // cannot load.
+    virtual engine::Task<void> Create(DamageTextInitParam param, engine::CancellationToken ct) = 0;
+};
+
+} // namespace Orrin::Game::Quillon::Battle
