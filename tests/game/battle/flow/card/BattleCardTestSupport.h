@@ -137,12 +137,16 @@ protected:
         BattleClocks::ResetAll();
     }
 
-    // The battle scope, with whatever else the test registers.
-    engine::di::Scope& BattleScope(std::function<void(engine::di::ContainerBuilder&)> more = {}) {
+    // The battle scope, with whatever else the test registers; the fake face factory unless the
+    // test brings a face factory of its own.
+    engine::di::Scope& BattleScope(std::function<void(engine::di::ContainerBuilder&)> more = {},
+                                   bool fakeFaces = true) {
         battleScope =
             &engine::di::RootScope::Get().GetResolver().CreateScope([&](engine::di::ContainerBuilder& b) {
                 b.RegisterInstance(deckState);
-                b.RegisterInstance(std::static_pointer_cast<ICardFactory>(faces));
+                if (fakeFaces) {
+                    b.RegisterInstance(std::static_pointer_cast<ICardFactory>(faces));
+                }
                 if (more) {
                     more(b);
                 }
