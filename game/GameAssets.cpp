@@ -1,6 +1,7 @@
 #include "game/GameAssets.h"
 
 #include "game/app/ApplicationManagerTemplate.h"
+#include "game/battle/BattleAssets.h"
 #include "game/battle/flow/PlaceholderBattleScope.h"
 #include "game/master/MasterTableAsset.h"
 #include "game/save/SaveDataManager.h"
@@ -14,6 +15,7 @@ void RegisterGameAssets() {
     ApplicationManagerTemplate::Register();
     SaveDataManager::RegisterInRootScope();
     Quillon::Battle::PlaceholderBattleScope::RegisterScene();
+    Quillon::Battle::RegisterBattleAssets();
 }
 
 } // namespace Orrin::Game

@@ -1,0 +1,149 @@
+#include "game/battle/flow/cardface/CardFactory.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/assets/Assets.h"
+#include "engine/async/Wait.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "game/battle/element/ElementScope.h"
+#include "game/battle/flow/cardface/CardPresenter.h"
+#include "game/battle/flow/cardface/CardState.h"
+#include "game/battle/flow/cardface/CardTemplate.h"
+#include "game/battle/flow/cardface/CardView.h"
+
+namespace Orrin::Game::Quillon::Battle {
+
+CardFactory::CardFactory() {
+    // Warm-ups only: nobody awaits them, and the cache stays empty.
+    for (int level = 1; level <= PreloadCount; ++level) {
+        PreloadAsync(CardTemplate::Address(level), cancellation_.Token()).Forget();
+    }
+}
+
+engine::Task<void> CardFactory::PreloadAsync(std::string label, engine::CancellationToken ct) {
+    bool loaded = false;
+    try {
+        co_await engine::Assets::LoadAsync<engine::ObjectTemplate>(label, ct);
+        loaded = true;
+    } catch (const engine::OperationCanceled&) {
+        // The factory ended first.
+    } catch (const std::exception& error) {
+        engine::Log::Warning("card face warm-up of '" + label + "' failed: " + error.what(), this);
+    }
+    if (loaded) {
+        Hold(label);
+    }
+}
+
+engine::Task<CardFactory::FaceTemplate> CardFactory::LoadFaceAsync(std::string label,
+                                                                   engine::CancellationToken ct) {
+    FaceTemplate face;
+    try {
+        face = co_await engine::Assets::LoadAsync<engine::ObjectTemplate>(label, ct);
+    } catch (...) {
+        faces_.at(label)->failed = true;
+        throw;
+    }
+    Hold(label);
+    co_return face;
+}
+
+void CardFactory::Hold(const std::string& label) {
+    if (disposed_) {
+        engine::Assets::Release(label);
+        return;
+    }
+    heldHandles_.push_back(label);
+}
+
+CardFactory::FaceLoad& CardFactory::LoadFor(const std::string& label) {
+    auto found = faces_.find(label);
+    if (found == faces_.end()) {
+        auto start = [this, label] { return LoadFaceAsync(label, cancellation_.Token()); };
+        found = faces_.emplace(label, std::make_unique<FaceLoad>(start)).first;
+    }
+    FaceLoad& load = *found->second;
+    if (load.failed && load.lazy.IsCompleted()) {
+        load.lazy.Reset();
+        load.failed = false;
+    }
+    return load;
+}
+
+bool CardFactory::HasCached(const std::string& label) const {
+    auto found = faces_.find(label);
+    return found != faces_.end() && found->second->lazy.IsCompleted() && !found->second->failed;
+}
+
+engine::Task<std::shared_ptr<CardState>> CardFactory::Create(CardInitParam param,
+                                                             engine::CancellationToken ct) {
+    ct.ThrowIfCancellationRequested();
+    if (disposed_) {
+        throw engine::OperationCanceled("the card face factory has ended");
+    }
+    if (!param.CardData()) {
+        throw engine::Error("a card face needs a card", DebugName());
+    }
+    const std::string label = CardTemplate::Address(param.CardData()->Level());
+
+    // The load runs under this factory's token; this caller only stops waiting for it.
+    engine::Task<FaceTemplate> shared = LoadFor(label).lazy.Get();
+    if (!shared.IsDone()) {
+        std::exception_ptr stopped;
+        try {
+            auto ready = [&shared] { return shared.IsDone(); };
+            co_await engine::WaitUntil(ready, ct);
+        } catch (...) {
+            stopped = std::current_exception();
+        }
+        if (stopped) {
+            if (shared.IsDone()) {
+                try {
+                    shared.Result();
+                } catch (...) {
+                    // Its outcome belongs to the load's other awaiters; this caller ends with its own.
+                }
+            } else {
+                std::move(shared).DetachWith([](std::exception_ptr) {});
+            }
+            std::rethrow_exception(stopped);
+        }
+    }
+    FaceTemplate face = shared.Result();
+    if (disposed_) {
+        throw engine::OperationCanceled("the card face factory has ended");
+    }
+    if (param.Parent() == nullptr) {
+        throw engine::OperationCanceled("the card root went before its face was made");
+    }
+
+    CardView& view = InstantiateView<CardView>(*face, nullptr);
+    auto state = std::make_shared<CardState>(param.CardData()->ID(), param.Index());
+    auto sharedParam = std::make_shared<const CardInitParam>(std::move(param));
+    try {
+        OpenElementScope<CardPresenter>(*resolver_, view, sharedParam, state);
+    } catch (...) {
+        engine::SceneObject::Destroy(view.GetSceneObject());
+        throw;
+    }
+    co_return state;
+}
+
+void CardFactory::Dispose() {
+    if (disposed_) {
+        return;
+    }
+    disposed_ = true;
+    cancellation_.Cancel();
+    cancellation_.Dispose();
+    for (const std::string& label : heldHandles_) {
+        engine::Assets::Release(label);
+    }
+    heldHandles_.clear();
+    resolver_ = nullptr;
+}
+
+} // namespace Orrin::Game::Quillon::Battle
