@@ -5,16 +5,16 @@
 // countdown timer on the deck clock (the new-card move on game time, so it runs while the deck
 // clock is paused) and ends through its token or with the view. Its fields are set by
 // BattleCardTemplate; the presenter decides targets and durations.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
-
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace engine {
 class RectTransform;
