@@ -73,11 +73,6 @@ CardFactory::FaceLoad& CardFactory::LoadFor(const std::string& label) {
     return load;
 }
 
-bool CardFactory::HasCached(const std::string& label) const {
-    auto found = faces_.find(label);
-    return found != faces_.end() && found->second->lazy.IsCompleted() && !found->second->failed;
-}
-
 engine::Task<std::shared_ptr<CardState>> CardFactory::Create(CardInitParam param,
                                                              engine::CancellationToken ct) {
     ct.ThrowIfCancellationRequested();

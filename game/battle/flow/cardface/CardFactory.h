@@ -32,9 +32,6 @@ public:
     // Cancels the loads still running and gives back every handle taken. Idempotent.
     void Dispose();
 
-    // Whether the face asset of that address is loaded and cached (for tests and tools).
-    bool HasCached(const std::string& label) const;
-
 private:
     using FaceTemplate = std::shared_ptr<engine::ObjectTemplate>;
     struct FaceLoad {
