@@ -10,6 +10,7 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/SpriteFactory.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -56,6 +57,13 @@ protected:
         Step(kFrame64);
         ASSERT_TRUE(load.IsDone());
         ASSERT_FALSE(load.IsFaulted());
+    }
+
+    // The catalogue with the generated sprites, loading at once, as the HUD builders load them.
+    static void LoadArt() {
+        engine::SpriteFactory::RegisterLoader();
+        engine::Assets::SetLatencyFrames(0);
+        engine::Assets::LoadCatalog();
     }
 
     // How many players of the pool play the button sound now, on the SE channel.

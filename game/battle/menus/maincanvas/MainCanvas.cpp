@@ -1,0 +1,93 @@
+#include "game/battle/menus/maincanvas/MainCanvas.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/di/Resolver.h"
+#include "engine/reactive/Subscription.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "game/battle/flow/speed/BattleSpeedPresenter.h"
+#include "game/battle/flow/speed/BattleSpeedView.h"
+#include "game/battle/menus/hud/BattleTitleView.h"
+#include "game/battle/menus/hud/BeltConveyorView.h"
+#include "game/sound/SoundChannel.h"
+#include "game/sound/SoundEffectId.h"
+#include "game/sound/SoundUtility.h"
+
+namespace Orrin::Game::Quillon::Battle {
+
+engine::Task<void> MainCanvas::SetupAsync(std::function<void()> onClickedDeckButton) {
+    onClickedDeckButton_ = std::move(onClickedDeckButton);
+    return engine::CompletedTask();
+}
+
+engine::RectTransform* MainCanvas::GetLocator(LocatorType type) const {
+    const int index = static_cast<int>(type);
+    if (index < 0 || static_cast<std::size_t>(index) >= _locators.size()) {
+        return nullptr;
+    }
+    return _locators[static_cast<std::size_t>(index)].Get();
+}
+
+void MainCanvas::SetBattleTitle(std::string text) {
+    if (BattleTitleView* title = _battleTitle.Get()) {
+        title->SetTitle(std::move(text));
+    }
+}
+
+void MainCanvas::SetBeltConveyorScrollTime(float laneMoveTime) {
+    BeltConveyorView* belt = _beltConveyor.Get();
+    if (!belt) {
+        return;
+    }
+    // Checked here once, so a bad master value is one log line and not one per belt part.
+    if (!(laneMoveTime > 0.0f)) {
+        engine::Log::Error("the belt conveyor needs a positive lane move time, got " +
+                               std::to_string(laneMoveTime) + "; it keeps its speeds",
+                           this);
+        return;
+    }
+    belt->SetArrowScrollTime(laneMoveTime);
+    belt->SetGearSpeedByLaneMoveTime(laneMoveTime);
+}
+
+void MainCanvas::InjectFields(engine::di::Resolver& resolver) {
+    // The other six presenters come with their screens; each is resolved here the same way.
+    battleSpeedPresenter_ = &resolver.Resolve<Battle::BattleSpeedPresenter>();
+}
+
+void MainCanvas::SetFields(const std::vector<engine::RectTransform*>& locators,
+                           Battle::BattleTitleView* battleTitle, Battle::BeltConveyorView* beltConveyor,
+                           engine::ui::Button* deckButton) {
+    _locators.clear();
+    for (engine::RectTransform* locator : locators) {
+        _locators.emplace_back(locator);
+    }
+    _battleTitle = battleTitle;
+    _beltConveyor = beltConveyor;
+    _deckButton = deckButton;
+}
+
+void MainCanvas::SetBattleSpeedView(Battle::BattleSpeedView* view) {
+    _battleSpeedView = view;
+}
+
+void MainCanvas::OnStart() {
+    engine::ui::Button* button = _deckButton.Get();
+    if (!button) {
+        return;
+    }
+    button->OnClickAsObservable()
+        .Subscribe([this](const engine::Unit&) { OnDeckButtonClicked(); })
+        .AddTo(*this);
+}
+
+void MainCanvas::OnDeckButtonClicked() {
+    SoundUtility::Play(SoundEffectId::SE_ButtonPush, false, SoundChannel::SE);
+    if (onClickedDeckButton_) {
+        onClickedDeckButton_();
+    }
+}
+
+} // namespace Orrin::Game::Quillon::Battle

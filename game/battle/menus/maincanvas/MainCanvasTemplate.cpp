@@ -1,0 +1,257 @@
+#include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "game/battle/flow/speed/BattleSpeedView.h"
+#include "game/battle/menus/hud/BattleTitleView.h"
+#include "game/battle/menus/hud/BeltConveyorView.h"
+#include "game/battle/menus/hud/ButtonView.h"
+#include "game/battle/menus/hud/HudArt.h"
+#include "game/battle/menus/hud/UIObjectScroll.h"
+#include "game/battle/menus/maincanvas/MainCanvas.h"
+
+namespace Orrin::Game::Quillon::Battle {
+
+namespace {
+
+using Template = MainCanvasTemplate;
+
+// A rectangle of `size` centred `position` from its parent's centre.
+engine::SceneObject& Place(std::string_view name, engine::SceneObject& parent, engine::Vector2 position,
+                           engine::Vector2 size) {
+    engine::SceneObject& object = engine::SceneObject::CreateUI(std::string(name), &parent);
+    engine::RectTransform& rect = *object.GetRectTransform();
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return object;
+}
+
+engine::SceneObject& Stretched(std::string_view name, engine::SceneObject& parent) {
+    engine::SceneObject& object = engine::SceneObject::CreateUI(std::string(name), &parent);
+    engine::RectTransform& rect = *object.GetRectTransform();
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetOffsetMin({0.0f, 0.0f});
+    rect.SetOffsetMax({0.0f, 0.0f});
+    return object;
+}
+
+engine::ui::Image& Picture(engine::SceneObject& object, std::string_view address, bool sliced) {
+    auto& image = object.AddComponent<engine::ui::Image>();
+    image.SetSprite(HudArt::Load(address));
+    image.SetType(sliced ? engine::ui::ImageType::Sliced : engine::ui::ImageType::Simple);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::ui::Text& Label(std::string_view name, engine::SceneObject& parent, engine::Vector2 position,
+                        engine::Vector2 size, int fontSize, const engine::Color& outline) {
+    auto& text = Place(name, parent, position, size).AddComponent<engine::ui::Text>();
+    text.SetFontSize(fontSize);
+    text.SetBold(true);
+    text.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+    text.SetColor(Template::LabelColor);
+    text.SetOutlineColor(outline);
+    text.SetOutlineWidth(3);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+// A HUD button: its face takes the pointer and tints when pressed; an icon sits at its left.
+engine::ui::Button& HudButton(std::string_view name, engine::SceneObject& parent, engine::Vector2 position,
+                              engine::Vector2 size, std::string_view face, std::string_view icon,
+                              engine::Vector2 iconSize) {
+    engine::SceneObject& object = Place(name, parent, position, size);
+    auto& image = Picture(object, face, true);
+    image.SetRaycastTarget(true);
+    auto& button = object.AddComponent<engine::ui::Button>();
+    button.SetTargetGraphic(&image);
+    const float iconX = -size.x / 2.0f + 14.0f + iconSize.x / 2.0f;
+    Picture(Place(Template::IconName, object, {iconX, 4.0f}, iconSize), icon, false);
+    return button;
+}
+
+engine::RectTransform* Locator(LocatorType type, engine::SceneObject& parent) {
+    const auto index = static_cast<std::size_t>(type);
+    const std::string_view name = LocatorTypeNames[index];
+    if (type == LocatorType::Effect || type == LocatorType::DamageText) {
+        return Stretched(name, parent).GetRectTransform();
+    }
+    const bool card = index <= static_cast<std::size_t>(LocatorType::CardGraveyard);
+    const engine::Vector2 size = card ? Template::CardLocatorSize : Template::PointLocatorSize;
+    return Place(name, parent, Template::LocatorPositions[index], size).GetRectTransform();
+}
+
+BeltConveyorView& BuildBelt(engine::SceneObject& lane) {
+    engine::SceneObject& belt =
+        Place(Template::BeltConveyorName, lane, Template::BeltPosition, Template::BeltSize);
+    Picture(Stretched(Template::BeltBodyName, belt), HudArt::Belt, true);
+
+    // The strip starts at the window's left edge and runs one cell past its right edge.
+    engine::SceneObject& window =
+        Place(Template::ArrowWindowName, belt, {0.0f, 2.0f}, Template::ArrowWindowSize);
+    window.AddComponent<engine::ui::RectMask2D>();
+    const float stripWidth = Template::ArrowCellSize.x * static_cast<float>(Template::ArrowCount);
+    engine::SceneObject& strip =
+        engine::SceneObject::CreateUI(std::string(Template::ArrowStripName), &window);
+    engine::RectTransform& stripRect = *strip.GetRectTransform();
+    stripRect.SetAnchorMin({0.0f, 0.5f});
+    stripRect.SetAnchorMax({0.0f, 0.5f});
+    stripRect.SetPivot({0.0f, 0.5f});
+    stripRect.SetSizeDelta({stripWidth, Template::ArrowCellSize.y});
+    stripRect.SetAnchoredPosition({0.0f, 0.0f});
+    auto& layout = strip.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    layout.SetSpacing(0.0f);
+    layout.SetChildAlignment(engine::ui::TextAnchor::MiddleLeft);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    for (int i = 0; i < Template::ArrowCount; ++i) {
+        auto& arrow =
+            Picture(Place("Arrow" + std::to_string(i), strip, {0.0f, 0.0f}, Template::ArrowCellSize),
+                    HudArt::BeltArrow, false);
+        arrow.SetColor(Template::ArrowTint);
+    }
+    auto& scroll = strip.AddComponent<UIObjectScroll>();
+    scroll.SetFields(&layout, Template::ArrowStartSpeed);
+
+    // The gears are the belt's rollers, over its rounded ends.
+    std::vector<engine::RectTransform*> gears;
+    for (const auto& [name, x] : {std::pair{Template::GearLeftName, -Template::GearOffsetX},
+                                  std::pair{Template::GearRightName, Template::GearOffsetX}}) {
+        engine::SceneObject& gear = Place(name, belt, {x, 2.0f}, Template::GearSize);
+        Picture(gear, HudArt::Gear, false);
+        gears.push_back(gear.GetRectTransform());
+    }
+    auto& view = belt.AddComponent<BeltConveyorView>();
+    view.SetFields(&scroll, gears, Template::GearAngleSpeedScale);
+    return view;
+}
+
+BattleTitleView& BuildTitle(engine::SceneObject& canvas) {
+    engine::SceneObject& plate =
+        Place(Template::BattleTitleName, canvas, Template::BattleTitlePosition, Template::BattleTitleSize);
+    Picture(plate, HudArt::TitlePlate, true);
+    auto& text = Label(Template::TitleTextName, plate, {0.0f, 4.0f},
+                       {Template::BattleTitleSize.x - 110.0f, Template::BattleTitleSize.y - 20.0f}, 34,
+                       Template::TitleOutlineColor);
+    auto& view = plate.AddComponent<BattleTitleView>();
+    view.SetFields(&text);
+    return view;
+}
+
+BattleSpeedView& BuildSpeedButton(engine::SceneObject& canvas) {
+    auto& button =
+        HudButton(Template::SpeedButtonName, canvas, Template::SpeedButtonPosition, Template::SpeedButtonSize,
+                  HudArt::SpeedButton, HudArt::SpeedIcon, {44.0f, 36.0f});
+    auto& text = Label(Template::SpeedTextName, button.GetSceneObject(), {26.0f, 4.0f}, {110.0f, 80.0f}, 40,
+                       {0.03f, 0.16f, 0.28f, 1.0f});
+    text.SetText(std::string(Template::SpeedTextAtStart));
+    auto& view = button.GetSceneObject().AddComponent<BattleSpeedView>();
+    view.SetFields(button, text);
+    // Every button of the battle canvas clicks with the button sound; the speed view plays none.
+    button.GetSceneObject().AddComponent<ButtonView>().SetFields(&button, &text, nullptr);
+    return view;
+}
+
+engine::ui::Button& BuildDeckButton(engine::SceneObject& canvas) {
+    auto& button = HudButton(Template::DeckButtonName, canvas, Template::DeckButtonPosition,
+                             Template::DeckButtonSize, HudArt::DeckButton, HudArt::DeckIcon, {64.0f, 64.0f});
+    auto& text = Label(Template::DeckTextName, button.GetSceneObject(), {30.0f, 4.0f}, {110.0f, 80.0f}, 36,
+                       Template::LabelOutlineColor);
+    text.SetText(std::string(Template::DeckButtonLabel));
+    return button;
+}
+
+} // namespace
+
+MainCanvas& MainCanvasTemplate::Populate(engine::SceneObject& canvasObject) {
+    engine::RectTransform& rect = *canvasObject.GetRectTransform();
+    rect.SetSizeDelta(ReferenceSize);
+    rect.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    rect.SetLocalScale({CanvasScale, CanvasScale, CanvasScale});
+    auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
+    canvas.SetRenderMode(engine::ui::RenderMode::WorldSpace);
+    canvas.SetSortingOrder(SortingOrder);
+
+    // Back to front, as the battle draws.
+    Stretched(BattleBgName, canvasObject); // the background's view goes here
+    std::vector<engine::RectTransform*> locators(LocatorTypeCount, nullptr);
+    auto at = [&locators](LocatorType type) -> engine::RectTransform*& {
+        return locators[static_cast<std::size_t>(type)];
+    };
+    engine::SceneObject& enemyArea = Stretched(EnemyAreaName, canvasObject);
+    for (LocatorType type : {LocatorType::EnemyStart, LocatorType::EnemyEnd, LocatorType::EnemyGroundTop,
+                             LocatorType::EnemyGroundBottom, LocatorType::EnemySkyTop,
+                             LocatorType::EnemySkyBottom, LocatorType::EnemyRoot}) {
+        at(type) = Locator(type, enemyArea);
+    }
+    for (LocatorType type :
+         {LocatorType::Player, LocatorType::PlayerAttack, LocatorType::Effect, LocatorType::DamageText}) {
+        at(type) = Locator(type, canvasObject);
+    }
+
+    engine::SceneObject& lane = Stretched(LaneName, canvasObject);
+    engine::SceneObject& panel = engine::SceneObject::CreateUI(std::string(LanePanelName), &lane);
+    engine::RectTransform& panelRect = *panel.GetRectTransform();
+    panelRect.SetAnchorMin({0.0f, 0.0f});
+    panelRect.SetAnchorMax({1.0f, 0.0f});
+    panelRect.SetPivot({0.5f, 0.0f});
+    panelRect.SetSizeDelta({0.0f, LanePanelHeight});
+    panelRect.SetAnchoredPosition({0.0f, 0.0f});
+    Picture(panel, HudArt::LanePanel, true);
+    for (const auto& [name, type] : {std::pair{DeckSlotName, LocatorType::CardDeck},
+                                     std::pair{GraveyardSlotName, LocatorType::CardGraveyard}}) {
+        Picture(Place(name, lane, LocatorPositions[static_cast<std::size_t>(type)], CardLocatorSize),
+                HudArt::CardSlot, true);
+    }
+    BeltConveyorView& belt = BuildBelt(lane);
+    for (LocatorType type :
+         {LocatorType::CardDeck, LocatorType::NewCard, LocatorType::CardLaneStart, LocatorType::CardLaneEnd,
+          LocatorType::CardActivate, LocatorType::CardGraveyard}) {
+        at(type) = Locator(type, lane);
+    }
+
+    BattleTitleView& title = BuildTitle(canvasObject);
+    BattleSpeedView& speed = BuildSpeedButton(canvasObject);
+    engine::ui::Button& deckButton = BuildDeckButton(canvasObject);
+    Stretched(WindowsName, canvasObject); // the windows of the battle, above the HUD
+
+    auto& mainCanvas = canvasObject.AddComponent<MainCanvas>();
+    mainCanvas.SetFields(locators, &title, &belt, &deckButton);
+    mainCanvas.SetBattleSpeedView(&speed);
+    return mainCanvas;
+}
+
+MainCanvas& MainCanvasTemplate::Build(engine::SceneObject* parent) {
+    // Built asleep, so that every part wakes with its fields set.
+    engine::SceneObject& canvasObject = engine::SceneObject::CreateUI(std::string(CanvasName), parent, false);
+    MainCanvas& mainCanvas = Populate(canvasObject);
+    canvasObject.SetActive(true);
+    return mainCanvas;
+}
+
+engine::SceneObject& MainCanvasTemplate::Build(engine::TemplateContext& context) {
+    engine::SceneObject& canvasObject = context.CreateUIRoot(std::string(CanvasName));
+    Populate(canvasObject);
+    return canvasObject;
+}
+
+void MainCanvasTemplate::Register() {
+    engine::Assets::RegisterTemplate(
+        std::string(Address),
+        [](engine::TemplateContext& context) -> engine::SceneObject& { return Build(context); });
+}
+
+} // namespace Orrin::Game::Quillon::Battle

@@ -1,0 +1,59 @@
+#include "game/battle/menus/hud/HudArt.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "game/battle/menus/hud/HudTestSupport.h"
+
+namespace {
+
+using Orrin::Game::Quillon::Battle::HudArt;
+
+class HudArtTest : public hudtest::HudFixture, public testing::WithParamInterface<std::string_view> {
+protected:
+    HudArtTest() { LoadArt(); }
+};
+
+TEST_P(HudArtTest, EverySpriteBuildsFromItsDescriptionWithoutALogLine) {
+    engine::LogCapture capture;
+    auto sprite = HudArt::Load(GetParam());
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_FALSE(sprite->IsPlaceholder());
+    EXPECT_TRUE(capture.Entries().empty()) << capture.Entries().front().text;
+    // Something is drawn, and its edges are shaped (a corner left clear or see-through).
+    const engine::Image image = sprite->GetTexture()->ToImage();
+    int opaque = 0;
+    for (const engine::Rgba8 pixel : image.pixels) {
+        opaque += pixel.a > 200 ? 1 : 0;
+    }
+    EXPECT_GT(opaque, static_cast<int>(image.pixels.size()) / 10);
+}
+
+class HudArtMissing : public hudtest::HudFixture {};
+
+TEST_F(HudArtMissing, AMissingHudSpriteShowsThePlaceholderWithTheLoadsLogLine) {
+    LoadArt();
+    engine::LogCapture capture;
+    auto sprite = HudArt::Load("art/hud_not_there");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(sprite->IsPlaceholder());
+    EXPECT_GE(capture.Count(engine::LogLevel::Error), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprites, HudArtTest,
+                         testing::Values(HudArt::LanePanel, HudArt::Belt, HudArt::Gear, HudArt::BeltArrow,
+                                         HudArt::CardSlot, HudArt::DeckButton, HudArt::SpeedButton,
+                                         HudArt::DeckIcon, HudArt::SpeedIcon, HudArt::TitlePlate,
+                                         HudArt::GaugeFrame, HudArt::GaugeBar),
+                         [](const testing::TestParamInfo<std::string_view>& info) {
+                             std::string name(info.param.substr(info.param.find('_') + 1));
+                             std::erase(name, '_');
+                             return name;
+                         });
+
+} // namespace

@@ -1,0 +1,237 @@
+#include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/core/Log.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/PointerInputModule.h"
+#include "engine/input/PointerSimulator.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/battle/flow/speed/BattleSpeedView.h"
+#include "game/battle/menus/hud/BeltConveyorView.h"
+#include "game/battle/menus/hud/HpGaugeTemplate.h"
+#include "game/battle/menus/hud/HpGaugeView.h"
+#include "game/battle/menus/hud/HudTestSupport.h"
+#include "game/battle/menus/hud/UIObjectScroll.h"
+#include "game/battle/menus/maincanvas/MainCanvas.h"
+#include "support/UiTestSupport.h"
+
+namespace {
+
+using namespace Orrin::Game::Quillon::Battle;
+using Template = MainCanvasTemplate;
+
+// The battle's view: a camera 10 units tall, the HUD canvas built under a scene root, drawn at the
+// reference size (one pixel per canvas unit), with an event system for taps.
+class MainCanvasTemplateTest : public hudtest::HudFixture {
+protected:
+    MainCanvasTemplateTest() {
+        LoadArt();
+        engine::SoftwareRendererOptions options;
+        options.width = static_cast<int>(Template::ReferenceSize.x);
+        options.height = static_cast<int>(Template::ReferenceSize.y);
+        renderer = engine::SoftwareRenderer::Create(options);
+        renderSystem = std::make_unique<engine::RenderSystem>(GetEngine(), renderer.get());
+        auto& cameraObject = engine::SceneObject::Create("Main Camera");
+        cameraObject.SetTag(engine::Camera::kMainCameraTag);
+        cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+        auto& camera = cameraObject.AddComponent<engine::Camera>();
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(5.0f);
+        camera.SetBackgroundColor(SkyColor);
+        engine::SceneObject& events = engine::SceneObject::Create("EventSystem");
+        events.AddComponent<engine::input::EventSystem>();
+        events.AddComponent<engine::input::PointerInputModule>();
+        sceneRoot = &engine::SceneObject::Create("Battle");
+    }
+    ~MainCanvasTemplateTest() override {
+        renderSystem.reset();
+        Shutdown();
+    }
+
+    // The pixel at a point given in canvas units from the centre.
+    engine::Rgba8 At(engine::Vector2 point) {
+        return renderer->ReadCanvasPixel(
+            {point.x + Template::ReferenceSize.x / 2.0f, point.y + Template::ReferenceSize.y / 2.0f});
+    }
+    engine::SceneObject* Find(engine::SceneObject& parent, std::string_view name) {
+        for (const auto& child : parent.Children()) {
+            if (child->Name() == name) {
+                return child.get();
+            }
+        }
+        return nullptr;
+    }
+
+    static constexpr engine::Color SkyColor{0.30f, 0.55f, 0.80f, 1.0f};
+    std::unique_ptr<engine::SoftwareRenderer> renderer;
+    std::unique_ptr<engine::RenderSystem> renderSystem;
+    engine::SceneObject* sceneRoot = nullptr;
+};
+
+TEST_F(MainCanvasTemplateTest, TheCanvasIsTenWorldUnitsTallAndTheLocatorsStandWhereTheBattlePutsThem) {
+    MainCanvas& canvas = Template::Build(sceneRoot);
+    std::array<engine::Vector3, 4> corners;
+    canvas.GetSceneObject().GetRectTransform()->GetWorldCorners(corners);
+    EXPECT_NEAR(corners[0].y, -5.0f, 1e-5f);
+    EXPECT_NEAR(corners[1].y, 5.0f, 1e-5f);
+    EXPECT_NEAR(corners[2].x - corners[1].x, 1080.0f / 192.0f, 1e-5f);
+
+    for (std::size_t i = 0; i < LocatorTypeCount; ++i) {
+        SCOPED_TRACE(LocatorTypeNames[i]);
+        engine::RectTransform* locator = canvas.GetLocator(static_cast<LocatorType>(i));
+        ASSERT_NE(locator, nullptr);
+        EXPECT_EQ(locator->GetSceneObject().Name(), LocatorTypeNames[i]);
+        const engine::Vector3 world = locator->Position();
+        EXPECT_NEAR(world.x, Template::LocatorPositions[i].x / 192.0f, 1e-5f);
+        EXPECT_NEAR(world.y, Template::LocatorPositions[i].y / 192.0f, 1e-5f);
+        EXPECT_NEAR(locator->LocalPosition().x, Template::LocatorPositions[i].x, 1e-3f);
+        EXPECT_NEAR(locator->LocalPosition().y, Template::LocatorPositions[i].y, 1e-3f);
+    }
+    // Effects and damage numbers are parented over the whole screen.
+    for (LocatorType type : {LocatorType::Effect, LocatorType::DamageText}) {
+        EXPECT_EQ(canvas.GetLocator(type)->Rect().Size(), Template::ReferenceSize);
+    }
+}
+
+TEST_F(MainCanvasTemplateTest, NamedPartsDrawBackToFrontAsTheBattleDraws) {
+    MainCanvas& canvas = Template::Build(sceneRoot);
+    engine::SceneObject& root = canvas.GetSceneObject();
+    EXPECT_EQ(root.Path(), "Battle/MainCanvas");
+    engine::SceneObject* deck = Find(root, Template::DeckButtonName);
+    engine::SceneObject* speed = Find(root, Template::SpeedButtonName);
+    ASSERT_NE(deck, nullptr);
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ(deck->Path(), "Battle/MainCanvas/DeckButton");
+    EXPECT_EQ(speed->Path(), "Battle/MainCanvas/SpeedButton");
+    EXPECT_NE(deck->GetComponent<engine::ui::Button>(), nullptr);
+    EXPECT_EQ(speed->GetComponent<BattleSpeedView>(), canvas.BattleSpeedView());
+
+    const std::vector<std::string_view> order = {
+        Template::BattleBgName,    Template::EnemyAreaName,  LocatorTypeNames[6],  LocatorTypeNames[7],
+        LocatorTypeNames[15],      LocatorTypeNames[16],     Template::LaneName,   Template::BattleTitleName,
+        Template::SpeedButtonName, Template::DeckButtonName, Template::WindowsName};
+    ASSERT_EQ(root.ChildCount(), order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(root.Child(i).Name(), order[i]) << i;
+    }
+    // On the lane, the cards' locators come after the belt, so cards ride over it.
+    engine::SceneObject& lane = *Find(root, Template::LaneName);
+    EXPECT_LT(Find(lane, Template::BeltConveyorName)->SiblingIndex(),
+              canvas.GetLocator(LocatorType::CardLaneStart)->GetSceneObject().SiblingIndex());
+    // Enemies (under EnemyRoot) draw over their area's other children, where shadows go first.
+    engine::SceneObject& enemyRoot = canvas.GetLocator(LocatorType::EnemyRoot)->GetSceneObject();
+    EXPECT_EQ(enemyRoot.Parent()->Name(), Template::EnemyAreaName);
+    EXPECT_EQ(enemyRoot.SiblingIndex(), enemyRoot.Parent()->ChildCount() - 1);
+}
+
+TEST_F(MainCanvasTemplateTest, TheButtonsTakeRealTapsThroughTheWorldCanvas) {
+    InstallSounds();
+    MainCanvas& canvas = Template::Build(sceneRoot);
+    int deckTaps = 0;
+    int speedTaps = 0;
+    auto setup = canvas.SetupAsync([&deckTaps] { ++deckTaps; });
+    canvas.BattleSpeedView()->Setup([&speedTaps] { ++speedTaps; });
+    Step();
+    engine::input::PointerSimulator pointer(GetEngine());
+    engine::SceneObject& root = canvas.GetSceneObject();
+    ASSERT_TRUE(pointer.Tap(*Find(root, Template::DeckButtonName)));
+    ASSERT_TRUE(pointer.Tap(*Find(root, Template::SpeedButtonName)));
+    EXPECT_EQ(deckTaps, 1);
+    EXPECT_EQ(speedTaps, 1);
+    EXPECT_EQ(ButtonSoundsPlaying(), 2); // each button clicks with the button sound
+}
+
+TEST_F(MainCanvasTemplateTest, TheBeltTurnsAndItsArrowsScrollLeftOnTheDeckClock) {
+    MainCanvas& canvas = Template::Build(sceneRoot);
+    engine::SceneObject& lane = *Find(canvas.GetSceneObject(), Template::LaneName);
+    auto* belt = Find(lane, Template::BeltConveyorName)->GetComponent<BeltConveyorView>();
+    ASSERT_NE(belt, nullptr);
+    auto* strip = belt->GetSceneObject().GetComponentInChildren<UIObjectScroll>();
+    ASSERT_NE(strip, nullptr);
+    const float startX = strip->GetTransform().LocalPosition().x;
+    canvas.SetBeltConveyorScrollTime(3.0f);
+    // The strip is seven 100-wide cells: 525 units a lane move time, one cell's step back.
+    EXPECT_FLOAT_EQ(strip->Speed(), -175.0f);
+    EXPECT_FLOAT_EQ(strip->WrapDistance(), Template::ArrowCellSize.x);
+    EXPECT_FLOAT_EQ(belt->GearAngleSpeed(), 1.5f / 3.0f * Template::GearAngleSpeedScale);
+    Steps(16, kFrame64);
+    EXPECT_FLOAT_EQ(strip->GetTransform().LocalPosition().x, startX - 43.75f);
+    EXPECT_GT(belt->GearAngle(), 0.0f);
+}
+
+TEST_F(MainCanvasTemplateTest, TheRegisteredTemplateInstantiatesTheCanvas) {
+    Template::Register();
+    auto loaded = engine::Assets::WaitForCompletion<engine::ObjectTemplate>(std::string(Template::Address));
+    ASSERT_TRUE(loaded.Ok());
+    engine::SceneObject* instance = loaded.Value()->Instantiate(sceneRoot);
+    ASSERT_NE(instance, nullptr);
+    auto* canvas = instance->GetComponent<MainCanvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_NE(canvas->GetLocator(LocatorType::DamageText), nullptr);
+    EXPECT_NE(canvas->BattleSpeedView(), nullptr);
+}
+
+// Draws the built canvas as the player sees it, with stand-ins for what other screens put on it
+// (cards on the lane, the player's and an enemy's gauges), writes it as PNG for a person to look
+// at, and checks that each part shows where the layout puts it.
+TEST_F(MainCanvasTemplateTest, RendersAFinishedHud) {
+    engine::LogCapture capture;
+    MainCanvas& canvas = Template::Build(sceneRoot);
+    canvas.SetBattleTitle("Stage 1-2  Wave 3");
+    canvas.SetBeltConveyorScrollTime(3.0f);
+    HpGaugeTemplate::Build(canvas.GetLocator(LocatorType::Player)->GetSceneObject(),
+                           HpGaugeTemplate::Kind::Player, {0.0f, -140.0f}, true)
+        .SetGauge(70, 0.7f, false);
+    HpGaugeTemplate::Build(canvas.GetLocator(LocatorType::EnemyRoot)->GetSceneObject(),
+                           HpGaugeTemplate::Kind::Enemy, {-400.0f, 330.0f}, false)
+        .SetGauge(12, 0.35f, true);
+    auto cardFace = engine::Assets::WaitForCompletion<engine::Sprite>("art/card_frame");
+    ASSERT_TRUE(cardFace.Ok());
+    for (auto [type, x] :
+         {std::pair{LocatorType::CardDeck, 0.0f}, std::pair{LocatorType::CardLaneStart, 150.0f},
+          std::pair{LocatorType::CardGraveyard, 0.0f}}) {
+        auto& card = engine::SceneObject::CreateUI("Card", &canvas.GetLocator(type)->GetSceneObject());
+        card.GetRectTransform()->SetSizeDelta(Template::CardLocatorSize);
+        card.GetRectTransform()->SetAnchoredPosition({x, 0.0f});
+        card.AddComponent<engine::ui::Image>().SetSprite(cardFace.Value());
+    }
+    Steps(30);
+    const std::string path = testing::TempDir() + "battle-main-canvas.png";
+    ASSERT_TRUE(engine::Screenshot::Write(renderer.get(), path));
+    std::printf("the HUD as drawn: %s\n", path.c_str());
+    EXPECT_TRUE(capture.Entries().empty()) << capture.Entries().front().text;
+
+    auto warm = [](engine::Rgba8 p) { return p.r > 200 && p.g > 90 && p.g < 200 && p.b < 90; };
+    auto cool = [](engine::Rgba8 p) { return p.b > 170 && p.b > p.r + 60; };
+    auto dark = [](engine::Rgba8 p) { return p.r < 90 && p.g < 90 && p.b < 110; };
+    auto gold = [](engine::Rgba8 p) { return p.r > 180 && p.g > 120 && p.b < 150; };
+    // Nothing of the HUD covers the battlefield's middle, where the background shows.
+    EXPECT_TRUE(uitest::Near(At({0.0f, 0.0f}), {77, 140, 204, 255}));
+    EXPECT_TRUE(warm(At({-370.0f, -885.0f}))); // the deck button's face
+    EXPECT_TRUE(cool(At({420.0f, 872.0f})));   // the speed button's face
+    EXPECT_TRUE(gold(At({0.0f, -334.0f})));    // the lane panel's trim
+    EXPECT_TRUE(dark(At({0.0f, -920.0f})));    // the lane panel
+    EXPECT_TRUE(dark(At({150.0f, 870.0f})));   // the title plate's body
+    EXPECT_TRUE(gold(At({-242.0f, 900.0f})));  // its gold rim
+    EXPECT_TRUE(gold(At({Template::GearOffsetX + 9.0f, Template::BeltPosition.y + 2.0f}))); // a gear's hub
+}
+
+} // namespace
