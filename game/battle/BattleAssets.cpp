@@ -2,12 +2,14 @@
 
 #include "game/battle/flow/card/BattleCardTemplate.h"
 #include "game/battle/flow/cardface/CardTemplate.h"
+#include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
 
 namespace Orrin::Game::Quillon::Battle {
 
 void RegisterBattleAssets() {
     CardTemplate::Register();
     BattleCardTemplate::Register();
+    MainCanvasTemplate::Register();
 }
 
 } // namespace Orrin::Game::Quillon::Battle
