@@ -237,8 +237,9 @@ private:
 };
 
 struct LaneRigOptions {
-    // The deck by card ID, pile position 0 (the bottom) first; empty: MixedLevelCardIds(10).
+    // The deck by card ID, pile position 0 (the bottom) first; empty: MixedLevelCardIds(CardCount).
     std::vector<int> CardIds;
+    int CardCount = 10;
     int DeckLevel = 1;
     std::string Title = "STAGE 1-1  WAVE 1";
 };
@@ -254,7 +255,7 @@ public:
     explicit LaneRig(engine::Engine& engine, LaneRigOptions options = {}) : engine_(engine) {
         InstallRoot();
         if (options.CardIds.empty()) {
-            options.CardIds = MixedLevelCardIds(10);
+            options.CardIds = MixedLevelCardIds(options.CardCount);
         }
         BuildScene();
         mainCanvas_->SetBattleTitle(options.Title);
