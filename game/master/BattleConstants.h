@@ -1,9 +1,10 @@
 #pragma once
-// The battle's shared enumerations, which master rows store by number: how a card's attack hits
-// (AttackType), the trajectory of its throw (MoveType) and the height band an enemy moves in
-// (EnemyMovementType). The numbers are part of the master data and never change. Each counts
-// itself with a last Count (for range checks of stored values) and carries a names table indexed
-// by value.
+// The battle's shared constants and enumerations. Master rows store the first three by number: how
+// a card's attack hits (AttackType), the trajectory of its throw (MoveType) and the height band an
+// enemy moves in (EnemyMovementType); those numbers are part of the master data and never change.
+// PlayerStatusType names the player's three upgrades; BattleSpeeds is the battle speed table that
+// the saved speed index selects from (its users clamp the index). Each enumeration counts itself
+// with a last Count (for range checks of stored values) and carries a names table indexed by value.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -39,5 +40,17 @@ enum class EnemyMovementType : std::int32_t {
 inline constexpr int EnemyMovementTypeCount = static_cast<int>(EnemyMovementType::Count);
 inline constexpr auto EnemyMovementTypeNames = std::to_array<std::string_view>({"Ground", "Sky"});
 static_assert(EnemyMovementTypeNames.size() == EnemyMovementTypeCount);
+
+enum class PlayerStatusType : std::int32_t {
+    Hp = 0,        // extra maximum HP
+    Deck = 1,      // deck power and deck timing
+    CarryOver = 2, // cards kept at a game over
+    Count = 3,
+};
+inline constexpr int PlayerStatusTypeCount = static_cast<int>(PlayerStatusType::Count);
+inline constexpr auto PlayerStatusTypeNames = std::to_array<std::string_view>({"Hp", "Deck", "CarryOver"});
+static_assert(PlayerStatusTypeNames.size() == PlayerStatusTypeCount);
+
+inline constexpr std::array<float, 3> BattleSpeeds{1.0f, 1.25f, 1.5f};
 
 } // namespace Orrin::Game::Quillon::Battle

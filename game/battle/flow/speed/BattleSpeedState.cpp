@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/battle/flow/speed/BattleSpeeds.h"
+#include "game/master/BattleConstants.h"
 
 namespace Orrin::Game::Quillon::Battle {
 

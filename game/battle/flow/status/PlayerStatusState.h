@@ -8,7 +8,7 @@
 
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/reactive/Subject.h"
-#include "game/battle/flow/status/PlayerStatusType.h"
+#include "game/master/BattleConstants.h"
 
 namespace Orrin::Game::Quillon::Battle {
 

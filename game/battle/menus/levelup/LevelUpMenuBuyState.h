@@ -7,8 +7,8 @@
 
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/reactive/Subject.h"
-#include "game/battle/flow/status/PlayerStatusType.h"
 #include "game/battle/menus/levelup/LevelUpMenuBuyDisplayMode.h"
+#include "game/master/BattleConstants.h"
 
 namespace Orrin::Game::Quillon::Battle {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/reactive/Subscription.h"
-#include "game/battle/flow/speed/BattleSpeeds.h"
+#include "game/master/BattleConstants.h"
 
 namespace Orrin::Game::Quillon::Battle {
 namespace {
