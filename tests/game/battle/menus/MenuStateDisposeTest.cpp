@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/reactive/Subscription.h"
 #include "game/battle/menus/cardsort/SortState.h"
 #include "game/battle/menus/carryover/CarryOverState.h"
 #include "game/battle/menus/gameover/GameOverState.h"
@@ -22,37 +21,17 @@
 #include "game/battle/menus/pickup/CardPickupState.h"
 #include "game/battle/menus/readcard/ReadCardListState.h"
 #include "game/battle/menus/selectcard/SelectCardState.h"
+#include "support/StateDisposeProbe.h"
 
 namespace Orrin::Game::Quillon::Battle {
 namespace {
 
-// One state under test: every stream subscribed, counting values and completions.
-struct Probe {
-    std::shared_ptr<void> state;
-    std::vector<engine::Subscription> subs;
-    int values = 0;
-    int completions = 0;
-    int streams = 0;
-    std::function<void()> dispose;
-    std::function<void()> pokeEveryOperation;
+using battletest::DisposeCase;
+using battletest::MakeDisposeProbe;
+using battletest::StateDisposeProbe;
 
-    template <class Source> void Watch(const Source& source) {
-        ++streams;
-        subs.push_back(source.Subscribe([this](const auto&) { ++values; }, [this] { ++completions; }));
-    }
-};
-
-template <class State, class... Args>
-std::pair<std::unique_ptr<Probe>, std::shared_ptr<State>> Make(Args... args) {
-    auto probe = std::make_unique<Probe>();
-    auto state = std::make_shared<State>(args...);
-    probe->state = state;
-    probe->dispose = [state] { state->Dispose(); };
-    return {std::move(probe), state};
-}
-
-std::unique_ptr<Probe> LevelUpMenuProbe() {
-    auto [probe, state] = Make<LevelUpMenuState>();
+std::unique_ptr<StateDisposeProbe> LevelUpMenuProbe() {
+    auto [probe, state] = MakeDisposeProbe<LevelUpMenuState>();
     probe->Watch(std::as_const(*state).Mode());
     probe->pokeEveryOperation = [state = state] {
         state->Show();
@@ -62,8 +41,8 @@ std::unique_ptr<Probe> LevelUpMenuProbe() {
     return std::move(probe);
 }
 
-std::unique_ptr<Probe> LevelUpMenuBuyProbe() {
-    auto [probe, state] = Make<LevelUpMenuBuyState>();
+std::unique_ptr<StateDisposeProbe> LevelUpMenuBuyProbe() {
+    auto [probe, state] = MakeDisposeProbe<LevelUpMenuBuyState>();
     probe->Watch(std::as_const(*state).Mode());
     probe->Watch(state->Bought());
     probe->pokeEveryOperation = [state = state] {
@@ -74,15 +53,15 @@ std::unique_ptr<Probe> LevelUpMenuBuyProbe() {
     return std::move(probe);
 }
 
-std::unique_ptr<Probe> GameOverProbe() {
-    auto [probe, state] = Make<GameOverState>();
+std::unique_ptr<StateDisposeProbe> GameOverProbe() {
+    auto [probe, state] = MakeDisposeProbe<GameOverState>();
     probe->Watch(state->Mode());
     probe->pokeEveryOperation = [state = state] { state->ShowPanel(); };
     return std::move(probe);
 }
 
-std::unique_ptr<Probe> SelectCardProbe() {
-    auto [probe, state] = Make<SelectCardState>(7, 0, 1);
+std::unique_ptr<StateDisposeProbe> SelectCardProbe() {
+    auto [probe, state] = MakeDisposeProbe<SelectCardState>(7, 0, 1);
     probe->Watch(state->CardId());
     probe->Watch(state->Index());
     probe->Watch(state->Mode());
@@ -105,8 +84,8 @@ std::unique_ptr<Probe> SelectCardProbe() {
     return std::move(probe);
 }
 
-std::unique_ptr<Probe> CardPickupProbe() {
-    auto [probe, state] = Make<CardPickupState>();
+std::unique_ptr<StateDisposeProbe> CardPickupProbe() {
+    auto [probe, state] = MakeDisposeProbe<CardPickupState>();
     probe->Watch(std::as_const(*state).Mode());
     probe->Watch(state->Picked());
     probe->pokeEveryOperation = [state = state] {
@@ -117,8 +96,8 @@ std::unique_ptr<Probe> CardPickupProbe() {
     return std::move(probe);
 }
 
-std::unique_ptr<Probe> MergeTutorialProbe() {
-    auto [probe, state] = Make<MergeTutorialState>();
+std::unique_ptr<StateDisposeProbe> MergeTutorialProbe() {
+    auto [probe, state] = MakeDisposeProbe<MergeTutorialState>();
     probe->Watch(std::as_const(*state).Mode());
     probe->pokeEveryOperation = [state = state] {
         state->Show();
@@ -127,8 +106,8 @@ std::unique_ptr<Probe> MergeTutorialProbe() {
     return std::move(probe);
 }
 
-std::unique_ptr<Probe> SortProbe() {
-    auto [probe, state] = Make<SortState>();
+std::unique_ptr<StateDisposeProbe> SortProbe() {
+    auto [probe, state] = MakeDisposeProbe<SortState>();
     probe->Watch(state->Order());
     probe->pokeEveryOperation = [state = state] {
         state->Toggle();
@@ -138,8 +117,8 @@ std::unique_ptr<Probe> SortProbe() {
     return std::move(probe);
 }
 
-std::unique_ptr<Probe> CarryOverProbe() {
-    auto [probe, state] = Make<CarryOverState>();
+std::unique_ptr<StateDisposeProbe> CarryOverProbe() {
+    auto [probe, state] = MakeDisposeProbe<CarryOverState>();
     state->SetRequiredCount(1);
     probe->Watch(std::as_const(*state).Mode());
     probe->Watch(state->SelectedCount());
@@ -153,8 +132,8 @@ std::unique_ptr<Probe> CarryOverProbe() {
     return std::move(probe);
 }
 
-std::unique_ptr<Probe> ReadCardListProbe() {
-    auto [probe, state] = Make<ReadCardListState>();
+std::unique_ptr<StateDisposeProbe> ReadCardListProbe() {
+    auto [probe, state] = MakeDisposeProbe<ReadCardListState>();
     probe->Watch(std::as_const(*state).Mode());
     probe->pokeEveryOperation = [state = state] {
         state->Show();
@@ -163,8 +142,8 @@ std::unique_ptr<Probe> ReadCardListProbe() {
     return std::move(probe);
 }
 
-std::unique_ptr<Probe> MergeCardProbe() {
-    auto [probe, state] = Make<MergeCardState>(5, 2, 6, 0);
+std::unique_ptr<StateDisposeProbe> MergeCardProbe() {
+    auto [probe, state] = MakeDisposeProbe<MergeCardState>(5, 2, 6, 0);
     probe->Watch(state->SortIndex());
     probe->Watch(std::as_const(*state).Mode());
     probe->Watch(state->Mergeable());
@@ -186,8 +165,8 @@ std::unique_ptr<Probe> MergeCardProbe() {
     return std::move(probe);
 }
 
-std::unique_ptr<Probe> MergeCardListProbe() {
-    auto [probe, state] = Make<MergeCardListState>();
+std::unique_ptr<StateDisposeProbe> MergeCardListProbe() {
+    auto [probe, state] = MakeDisposeProbe<MergeCardListState>();
     probe->Watch(state->Mode());
     probe->pokeEveryOperation = [state = state] {
         state->Show({1, 2});
@@ -196,26 +175,10 @@ std::unique_ptr<Probe> MergeCardListProbe() {
     return std::move(probe);
 }
 
-struct DisposeCase {
-    const char* name;
-    std::unique_ptr<Probe> (*make)();
-};
-void PrintTo(const DisposeCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class MenuStateDispose : public testing::TestWithParam<DisposeCase> {};
 
 TEST_P(MenuStateDispose, CompletesEveryStreamOnceAndSilencesLaterOperations) {
-    std::unique_ptr<Probe> probe = GetParam().make();
-    probe->values = 0;
-    probe->dispose();
-    EXPECT_EQ(probe->completions, probe->streams);
-    probe->dispose();
-    EXPECT_EQ(probe->completions, probe->streams);
-    probe->pokeEveryOperation();
-    EXPECT_EQ(probe->values, 0);
-    EXPECT_EQ(probe->completions, probe->streams);
+    GetParam().make()->ExpectIdempotentDispose();
 }
 
 INSTANTIATE_TEST_SUITE_P(States, MenuStateDispose,

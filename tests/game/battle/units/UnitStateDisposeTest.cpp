@@ -8,33 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/reactive/Subscription.h"
 #include "game/battle/units/background/BattleBgState.h"
 #include "game/battle/units/enemy/EnemyState.h"
 #include "game/battle/units/moneybox/MoneyBoxState.h"
 #include "game/battle/units/player/PlayerState.h"
+#include "support/StateDisposeProbe.h"
 
 namespace Orrin::Game::Quillon::Battle {
 namespace {
 
-// One state under test: every stream subscribed, counting values and completions.
-struct Probe {
-    std::shared_ptr<void> state;
-    std::vector<engine::Subscription> subs;
-    int values = 0;
-    int completions = 0;
-    int streams = 0;
-    std::function<void()> dispose;
-    std::function<void()> pokeEveryOperation;
+using battletest::DisposeCase;
+using battletest::MakeDisposeProbe;
+using battletest::StateDisposeProbe;
 
-    template <class Source> void Watch(const Source& source) {
-        ++streams;
-        subs.push_back(source.Subscribe([this](const auto&) { ++values; }, [this] { ++completions; }));
-    }
-};
-
-std::unique_ptr<Probe> PlayerProbe() {
-    auto probe = std::make_unique<Probe>();
+std::unique_ptr<StateDisposeProbe> PlayerProbe() {
+    auto probe = std::make_unique<StateDisposeProbe>();
     auto state = std::make_shared<PlayerState>();
     state->SetHp(100, 100.0f);
     probe->Watch(state->Status());
@@ -57,8 +45,8 @@ std::unique_ptr<Probe> PlayerProbe() {
     return probe;
 }
 
-std::unique_ptr<Probe> EnemyProbe() {
-    auto probe = std::make_unique<Probe>();
+std::unique_ptr<StateDisposeProbe> EnemyProbe() {
+    auto probe = std::make_unique<StateDisposeProbe>();
     auto state = std::make_shared<EnemyState>(5, 40.0f, 3);
     probe->Watch(state->Phase());
     probe->Watch(state->Hp());
@@ -79,8 +67,8 @@ std::unique_ptr<Probe> EnemyProbe() {
     return probe;
 }
 
-std::unique_ptr<Probe> MoneyBoxProbe() {
-    auto probe = std::make_unique<Probe>();
+std::unique_ptr<StateDisposeProbe> MoneyBoxProbe() {
+    auto probe = std::make_unique<StateDisposeProbe>();
     auto state = std::make_shared<MoneyBoxState>();
     probe->Watch(state->Money());
     probe->Watch(state->DisplayUpdated());
@@ -95,8 +83,8 @@ std::unique_ptr<Probe> MoneyBoxProbe() {
     return probe;
 }
 
-std::unique_ptr<Probe> BackgroundProbe() {
-    auto probe = std::make_unique<Probe>();
+std::unique_ptr<StateDisposeProbe> BackgroundProbe() {
+    auto probe = std::make_unique<StateDisposeProbe>();
     auto state = std::make_shared<BattleBgState>();
     probe->Watch(std::as_const(*state).ScrollStatus());
     probe->Watch(state->BgIdChanged());
@@ -109,26 +97,10 @@ std::unique_ptr<Probe> BackgroundProbe() {
     return probe;
 }
 
-struct DisposeCase {
-    const char* name;
-    std::unique_ptr<Probe> (*make)();
-};
-void PrintTo(const DisposeCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class UnitStateDispose : public testing::TestWithParam<DisposeCase> {};
 
 TEST_P(UnitStateDispose, CompletesEveryStreamOnceAndSilencesLaterOperations) {
-    std::unique_ptr<Probe> probe = GetParam().make();
-    probe->values = 0;
-    probe->dispose();
-    EXPECT_EQ(probe->completions, probe->streams);
-    probe->dispose();
-    EXPECT_EQ(probe->completions, probe->streams);
-    probe->pokeEveryOperation();
-    EXPECT_EQ(probe->values, 0);
-    EXPECT_EQ(probe->completions, probe->streams);
+    GetParam().make()->ExpectIdempotentDispose();
 }
 
 INSTANTIATE_TEST_SUITE_P(States, UnitStateDispose,

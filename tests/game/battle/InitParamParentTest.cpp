@@ -1,5 +1,6 @@
-// The init params of the menus' cells hold the window's root they are placed under weakly: a param
-// that outlives its window (a cell created as the scene closes) reads null instead of dangling.
+// The init params that place an element under a canvas locator or a window's root hold it weakly: a
+// param that outlives its parent (an attack or a cell created as the scene closes) reads null
+// instead of dangling.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +13,11 @@
 #include "game/battle/menus/mergecard/IMergeCardFactory.h"
 #include "game/battle/menus/readcard/IReadCardFactory.h"
 #include "game/battle/menus/selectcard/ISelectCardFactory.h"
+#include "game/battle/units/damagetext/IDamageTextFactory.h"
+#include "game/battle/units/enemyattack/IEnemyAttackFactory.h"
+#include "game/battle/units/hiteffect/IHitEffectFactory.h"
+#include "game/battle/units/player/IPlayerFactory.h"
+#include "game/battle/units/playerattack/IPlayerAttackFactory.h"
 #include "support/EngineFixture.h"
 
 namespace Orrin::Game::Quillon::Battle {
@@ -28,14 +34,13 @@ void PrintTo(const ParentCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MenuInitParamParent : public enginetest::EngineFixture,
-                            public testing::WithParamInterface<ParentCase> {};
+class InitParamParent : public enginetest::EngineFixture, public testing::WithParamInterface<ParentCase> {};
 
-TEST_P(MenuInitParamParent, ReadsTheRootWhileItLivesAndNullAfter) {
-    SceneObject& root = SceneObject::CreateUI("CardRoot");
-    std::function<engine::Transform*()> parent = GetParam().make(&root.GetTransform());
-    EXPECT_EQ(parent(), &root.GetTransform());
-    SceneObject::Destroy(root);
+TEST_P(InitParamParent, ReadsTheParentWhileItLivesAndNullAfter) {
+    SceneObject& locator = SceneObject::CreateUI("Locator");
+    std::function<engine::Transform*()> parent = GetParam().make(&locator.GetTransform());
+    EXPECT_EQ(parent(), &locator.GetTransform());
+    SceneObject::Destroy(locator);
     Step();
     EXPECT_EQ(parent(), nullptr);
 }
@@ -45,8 +50,23 @@ template <class Param> std::function<engine::Transform*()> ReaderOf(Param param)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Params, MenuInitParamParent,
-    testing::Values(ParentCase{"LevelUpMenuItem",
+    Params, InitParamParent,
+    testing::Values(ParentCase{"Player", [](engine::Transform* p) { return ReaderOf(PlayerInitParam(p)); }},
+                    ParentCase{"PlayerAttack",
+                               [](engine::Transform* p) {
+                                   return ReaderOf(PlayerAttackInitParam(
+                                       p, "attack/Sword", 1.0f, 12.0f, AttackType::Single, MoveType::Straight,
+                                       SoundEffectId::SE_ThrowWeapon));
+                               }},
+                    ParentCase{"EnemyAttack",
+                               [](engine::Transform* p) {
+                                   return ReaderOf(EnemyAttackInitParam(p, "enemy/Attack", 4.0f));
+                               }},
+                    ParentCase{"HitEffect",
+                               [](engine::Transform* p) {
+                                   return ReaderOf(HitEffectInitParam(p, {1.0f, 2.0f, 5.0f}, "effect/Hit"));
+                               }},
+                    ParentCase{"LevelUpMenuItem",
                                [](engine::Transform* p) {
                                    return ReaderOf(LevelUpMenuItemInitParam(0, p, "Max HP", "icon/Hp"));
                                }},
