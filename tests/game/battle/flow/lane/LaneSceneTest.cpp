@@ -317,23 +317,27 @@ protected:
             60 * 20);
     }
 
-    // The arrow window's pixel row through its middle, as screen points from its left to its right.
-    std::vector<engine::Rgba8> ArrowRow() {
+    engine::RectTransform* ArrowWindow() {
         engine::SceneObject* window =
             LaneRig::FindByName(rig->Canvas().GetSceneObject(), MainCanvasTemplate::ArrowWindowName);
-        EXPECT_NE(window, nullptr);
+        return window ? window->GetRectTransform() : nullptr;
+    }
+    // The arrow window's pixel row through its middle, from its left end on screen to its right
+    // (the belt may be mirrored).
+    std::vector<engine::Rgba8> ArrowRow() {
         std::vector<engine::Rgba8> row;
-        if (window == nullptr) {
+        engine::RectTransform* rect = ArrowWindow();
+        EXPECT_NE(rect, nullptr);
+        if (rect == nullptr) {
             return row;
         }
-        engine::RectTransform& rect = *window->GetRectTransform();
-        const engine::Rect local = rect.Rect();
-        const engine::Vector2 left =
-            rig->ScreenPoint(rect.TransformPoint({local.x + 2.0f, local.y + local.height / 2.0f, 0.0f}));
-        const engine::Vector2 right = rig->ScreenPoint(
-            rect.TransformPoint({local.x + local.width - 2.0f, local.y + local.height / 2.0f, 0.0f}));
-        for (float x = left.x; x <= right.x; x += 1.0f) {
-            row.push_back(renderer->ReadCanvasPixel({x, left.y}));
+        const engine::Rect local = rect->Rect();
+        const float middle = local.y + local.height / 2.0f;
+        const engine::Vector2 one = rig->ScreenPoint(rect->TransformPoint({local.x + 2.0f, middle, 0.0f}));
+        const engine::Vector2 other =
+            rig->ScreenPoint(rect->TransformPoint({local.x + local.width - 2.0f, middle, 0.0f}));
+        for (float x = std::min(one.x, other.x); x <= std::max(one.x, other.x); x += 1.0f) {
+            row.push_back(renderer->ReadCanvasPixel({x, one.y}));
         }
         return row;
     }
@@ -346,19 +350,22 @@ int Difference(engine::Rgba8 a, engine::Rgba8 b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
-// The shift (in whole pixels, toward the left) that best lays `earlier` over `later`.
-int BestLeftShift(const std::vector<engine::Rgba8>& earlier, const std::vector<engine::Rgba8>& later,
-                  int maxShift) {
+// The shift in whole pixels (positive: rightward) that best lays `earlier` over `later`, from
+// -maxShift to maxShift.
+int BestShift(const std::vector<engine::Rgba8>& earlier, const std::vector<engine::Rgba8>& later,
+              int maxShift) {
     int best = 0;
     long bestCost = -1;
-    for (int shift = 0; shift <= maxShift; ++shift) {
+    const int size = static_cast<int>(std::min(earlier.size(), later.size()));
+    for (int shift = -maxShift; shift <= maxShift; ++shift) {
         long cost = 0;
-        const int n = static_cast<int>(later.size()) - shift;
-        for (int x = 0; x < n; ++x) {
+        int compared = 0;
+        for (int x = std::max(0, shift); x < std::min(size, size + shift); ++x) {
             cost +=
-                Difference(later[static_cast<std::size_t>(x)], earlier[static_cast<std::size_t>(x + shift)]);
+                Difference(later[static_cast<std::size_t>(x)], earlier[static_cast<std::size_t>(x - shift)]);
+            ++compared;
         }
-        cost = cost * 1000 / std::max(n, 1);
+        cost = cost * 1000 / std::max(compared, 1);
         if (bestCost < 0 || cost < bestCost) {
             bestCost = cost;
             best = shift;
@@ -437,20 +444,26 @@ TEST_F(LanePicture, TheBeltsArrowsMoveWithTheDeckClockAndHoldWhileItIsPaused) {
     ASSERT_NE(strip, nullptr);
     const UIObjectScroll* scroll = strip->GetComponent<UIObjectScroll>();
     ASSERT_NE(scroll, nullptr);
-    // The lane's pace reached the belt: 0.75 of the strip's length per lane move time, leftward.
+    // The lane's pace reached the belt: 0.75 of the strip's length per lane move time.
     const float stripLength = MainCanvasTemplate::ArrowCellSize.x * MainCanvasTemplate::ArrowCount;
     EXPECT_NEAR(scroll->Speed(), -0.75f * stripLength / rig->Settings().LaneMoveTime, 1e-2f);
+    // Where that speed carries the arrows on screen in `Frames` frames, through the belt's placing.
+    constexpr int Frames = 6;
+    engine::RectTransform* window = ArrowWindow();
+    ASSERT_NE(window, nullptr);
+    const engine::Vector2 travel = scroll->Velocity() * (Frame * Frames);
+    const float expected = rig->ScreenPoint(window->TransformPoint({travel.x, travel.y, 0.0f})).x -
+                           rig->ScreenPoint(window->TransformPoint({0.0f, 0.0f, 0.0f})).x;
+    ASSERT_GT(std::fabs(expected), 10.0f);
 
     const std::vector<engine::Rgba8> before = ArrowRow();
-    constexpr int Frames = 6;
     rig->Step(Frames);
     ASSERT_TRUE(renderer->SavePng((ScreenshotFolder() / "lane-mid-run-later.png").string()));
     const std::vector<engine::Rgba8> later = ArrowRow();
     ASSERT_EQ(before.size(), later.size());
     ASSERT_GT(before.size(), 200u);
-    const int shift = BestLeftShift(before, later, static_cast<int>(MainCanvasTemplate::ArrowCellSize.x) - 1);
-    const float expected = -scroll->Speed() * Frame * Frames;
-    EXPECT_NEAR(static_cast<float>(shift), expected, 2.0f) << "the arrows scrolled left by the strip's speed";
+    const int shift = BestShift(before, later, static_cast<int>(MainCanvasTemplate::ArrowCellSize.x / 2.0f));
+    EXPECT_NEAR(static_cast<float>(shift), expected, 2.0f) << "the arrows scrolled by the strip's speed";
 
     // Paused deck clock: the arrows and the cards hold still (a graveyard move that the engine-time
     // wait after the shake starts meanwhile stays at its start, give or take rounding).
