@@ -395,8 +395,8 @@ private:
         Orrin::Game::ApplicationManager::InstallForTests(master_, true, soundManager_);
         auto load = master_->LoadAllAsync();
         auto preload = Orrin::Game::SoundUtility::PreloadAllAsync();
-        const bool loaded = load.IsDone() && preload.IsDone() ||
-                            StepUntil([&] { return load.IsDone() && preload.IsDone(); }, SetupFrameLimit);
+        const auto bothDone = [&] { return load.IsDone() && preload.IsDone(); };
+        const bool loaded = bothDone() || StepUntil(bothDone, SetupFrameLimit);
         if (!loaded || load.IsFaulted() || preload.IsFaulted()) {
             throw std::runtime_error("the lane rig's master data or sounds did not load");
         }
