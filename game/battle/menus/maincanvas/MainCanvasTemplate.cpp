@@ -102,6 +102,9 @@ BeltConveyorView& BuildBelt(engine::SceneObject& lane) {
     // The strip starts at the window's left edge and runs one cell past its right edge.
     engine::SceneObject& window =
         Place(Template::ArrowWindowName, belt, {0.0f, 2.0f}, Template::ArrowWindowSize);
+    // The strip scrolls toward its own decreasing x; its window is turned half a turn so that on
+    // screen the arrows point and run with the cards, from the lane's start on the left to its end.
+    window.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
     window.AddComponent<engine::ui::RectMask2D>();
     const float stripWidth = Template::ArrowCellSize.x * static_cast<float>(Template::ArrowCount);
     engine::SceneObject& strip =
@@ -132,6 +135,9 @@ BeltConveyorView& BuildBelt(engine::SceneObject& lane) {
                                   std::pair{Template::GearRightName, Template::GearOffsetX}}) {
         engine::SceneObject& gear = Place(name, belt, {x, 2.0f}, Template::GearSize);
         Picture(gear, HudArt::Gear, false);
+        // Mirrored, so the view's counter-clockwise angle turns the rollers clockwise on screen,
+        // the way a belt running to the right turns them.
+        gear.GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
         gears.push_back(gear.GetRectTransform());
     }
     auto& view = belt.AddComponent<BeltConveyorView>();
