@@ -1,5 +1,5 @@
 #pragma once
-// The battle card's object template: a 200 x 280 rect root carrying BattleCardView; under it the
+// The battle card's object template: a 160 x 224 rect root carrying BattleCardView; under it the
 // card root with a front side (where the card face goes) and a back side turned 180 about y, each
 // hiding while it faces away so a face-down card shows its back; and the activation spark above
 // them. Registered under Address by RegisterBattleAssets().
@@ -23,7 +23,7 @@ public:
     static constexpr std::string_view ActivateParticleName = "ActivateParticle";
     static constexpr std::string_view CardBackSprite = "art/card_back";
     static constexpr std::string_view ActivateSparkSprite = "art/card_activate_spark";
-    static constexpr engine::Vector2 Size{200.0f, 280.0f};
+    static constexpr engine::Vector2 Size{160.0f, 224.0f}; // four fifths of a grid cell: the lane fits
 
     static engine::SceneObject& Build(engine::TemplateContext& context);
     static void Register();

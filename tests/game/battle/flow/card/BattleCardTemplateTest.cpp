@@ -126,11 +126,13 @@ TEST_F(BattleCardPicture, AFaceUpCardShowsItsFaceAndAFaceDownCardItsBack) {
 
     // The back's gold emblem around the centre of the face-down card; its deep blue between emblem
     // and frame. The face-up card shows no back anywhere.
-    const engine::Rgba8 emblem = At(440.0f + 55.0f, 210.0f);
+    // Offsets in the back's art, drawn 200 wide, as pixels on the card scaled 1.25.
+    const float toPixels = 1.25f * BattleCardTemplate::Size.x / 200.0f;
+    const engine::Rgba8 emblem = At(440.0f + 44.0f * toPixels, 210.0f);
     EXPECT_GT(emblem.r, 120);
     EXPECT_GT(emblem.r, emblem.b + 60);
     EXPECT_GT(emblem.g, emblem.b);
-    const engine::Rgba8 backField = At(440.0f, 210.0f - 115.0f);
+    const engine::Rgba8 backField = At(440.0f, 210.0f - 92.0f * toPixels);
     EXPECT_LT(backField.r, 90);
     EXPECT_GT(backField.b, backField.r + 40);
     for (const float y : {110.0f, 210.0f, 310.0f}) {
@@ -143,7 +145,7 @@ TEST_F(BattleCardPicture, AFaceUpCardShowsItsFaceAndAFaceDownCardItsBack) {
     down.Setup(true);
     up.PlayActivateParticle(1.0f);
     Steps(4, kFrame64);
-    const engine::Rgba8 faceUp = At(440.0f, 210.0f - 115.0f);
+    const engine::Rgba8 faceUp = At(440.0f, 210.0f - 92.0f * toPixels);
     EXPECT_FALSE(faceUp.b > faceUp.r + 40 && faceUp.r < 90);
     EXPECT_TRUE(renderer->SavePng((png.parent_path() / "turned-over-and-activated.png").string()));
 }

@@ -23,6 +23,7 @@
 #include "game/battle/flow/card/BattleCardPhase.h"
 #include "game/battle/flow/card/BattleCardPresenter.h"
 #include "game/battle/flow/card/BattleCardState.h"
+#include "game/battle/flow/card/BattleCardTemplate.h"
 #include "game/battle/flow/card/BattleCardView.h"
 #include "game/battle/flow/clock/BattleClocks.h"
 #include "game/battle/flow/deck/DeckStatus.h"
@@ -39,6 +40,7 @@ using lanerig::LaneRig;
 using Orrin::Game::Quillon::Battle::BattleCardPhase;
 using Orrin::Game::Quillon::Battle::BattleCardPresenter;
 using Orrin::Game::Quillon::Battle::BattleCardState;
+using Orrin::Game::Quillon::Battle::BattleCardTemplate;
 using Orrin::Game::Quillon::Battle::BattleClocks;
 using Orrin::Game::Quillon::Battle::DeckStatus;
 using Orrin::Game::Quillon::Battle::LocatorType;
@@ -82,7 +84,8 @@ const std::array<engine::Rgba8, 5> LevelFrameColours{{{0x8E, 0x9A, 0xAB, 255},
 // The border shades from top to bottom, so its colour holds only about half-way up: the probes are
 // on both sides (the activating card covers the left side of the graveyard's top card) and a few
 // pixels apart (the activation sparks cover some of them).
-constexpr float BorderInset = 100.0f - 8.5f;
+// Inside the face's frame border, which is 8.5 wide on a face drawn 200 wide and scales with the card.
+constexpr float BorderInset = (100.0f - 8.5f) * BattleCardTemplate::Size.x / 200.0f;
 constexpr std::array<engine::Vector2, 6> BorderProbes{{{-BorderInset, -4.0f},
                                                        {-BorderInset, 0.0f},
                                                        {-BorderInset, 4.0f},
