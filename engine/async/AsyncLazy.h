@@ -1,9 +1,14 @@
 #pragma once
 // Work started once, on the first Get(), and shared: every awaiter gets the same outcome, a value
 // (copied to each) or a failure (a cancellation included), also after it finished. A factory that
-// must not keep a failed load calls Reset(), which forgets a finished outcome; work still running
-// is kept. The start function calls a named coroutine and is not one itself (never a capturing
-// coroutine lambda); the running work outlives the AsyncLazy if it has to. Main thread only.
+// must not keep a failed load either calls Reset(), which forgets a finished outcome (work still
+// running is kept), or makes the lazy with LazyFailures::Forget: then the next Get() after a failure
+// starts the work again, while the awaiters of the failed run still receive its failure. Get(ct)
+// lets one awaiter stop waiting (OperationCanceled at the next update walk once `ct` fires, or at
+// once when it already has) without touching the work or the other awaiters; the work runs under
+// whatever token its start function gives it, typically the owner's. The start function calls a
+// named coroutine and is not one itself (never a capturing coroutine lambda); the running work
+// outlives the AsyncLazy if it has to. Main thread only.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -15,7 +20,9 @@
 #include <variant>
 #include <vector>
 
+#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
+#include "engine/async/Wait.h"
 
 namespace engine {
 
@@ -95,28 +102,46 @@ template <class T> Task<T> LazyGet(std::shared_ptr<LazyState<T>> state) {
     }
 }
 
+// Waits by polling, so that a cancellation of `ct` is heard while the work still runs.
+template <class T> Task<T> LazyGetUntil(std::shared_ptr<LazyState<T>> state, CancellationToken ct) {
+    ct.ThrowIfCancellationRequested();
+    if (!state->done) {
+        // A named predicate: a closure made inside the co_await expression would be a temporary
+        // living across the suspension.
+        const LazyState<T>* watched = state.get();
+        auto finished = [watched] { return watched->done; };
+        co_await WaitUntil(finished, ct);
+    }
+    if (state->error) {
+        std::rethrow_exception(state->error);
+    }
+    if constexpr (!std::is_void_v<T>) {
+        co_return *state->value;
+    }
+}
+
 } // namespace detail
+
+// Whether a failed outcome (a cancellation included) stays shared or is forgotten at the next Get.
+enum class LazyFailures { Keep, Forget };
 
 template <class T> class AsyncLazy {
 public:
-    explicit AsyncLazy(std::function<Task<T>()> start) : start_(std::move(start)) {}
+    explicit AsyncLazy(std::function<Task<T>()> start, LazyFailures failures = LazyFailures::Keep)
+        : start_(std::move(start)), failures_(failures) {}
     AsyncLazy(const AsyncLazy&) = delete;
     AsyncLazy& operator=(const AsyncLazy&) = delete;
 
-    // The first call (and the first after a Reset) starts the work, eagerly, inside this call.
+    // The first call (and the first after a Reset, or after a failure with LazyFailures::Forget)
+    // starts the work, eagerly, inside this call.
     Task<T> Get() {
-        if (!state_) {
-            state_ = std::make_shared<detail::LazyState<T>>();
-            Task<T> work;
-            try {
-                work = start_();
-            } catch (...) {
-                // A start function that throws is the work's failure, shared like any other.
-                work = FromError<T>(std::current_exception());
-            }
-            detail::LazyRun<T>(state_, std::move(work)).Forget();
-        }
+        Start();
         return detail::LazyGet<T>(state_);
+    }
+    // As Get(), but `ct` ends this awaiter's wait alone.
+    Task<T> Get(CancellationToken ct) {
+        Start();
+        return detail::LazyGetUntil<T>(state_, std::move(ct));
     }
     // Forgets a finished outcome, so the next Get() starts again; running work is kept.
     void Reset() {
@@ -128,7 +153,25 @@ public:
     bool IsCompleted() const { return state_ && state_->done; }
 
 private:
+    void Start() {
+        if (failures_ == LazyFailures::Forget && state_ && state_->done && state_->error) {
+            state_.reset();
+        }
+        if (!state_) {
+            state_ = std::make_shared<detail::LazyState<T>>();
+            Task<T> work;
+            try {
+                work = start_();
+            } catch (...) {
+                // A start function that throws is the work's failure, shared like any other.
+                work = FromError<T>(std::current_exception());
+            }
+            detail::LazyRun<T>(state_, std::move(work)).Forget();
+        }
+    }
+
     std::function<Task<T>()> start_;
+    LazyFailures failures_;
     std::shared_ptr<detail::LazyState<T>> state_;
 };
 

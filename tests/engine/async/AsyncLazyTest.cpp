@@ -127,4 +127,56 @@ TEST_F(AsyncLazyTest, AStoppedAwaiterLeavesTheOthersServed) {
     EXPECT_EQ(keptOut, "table 1");
 }
 
+// A cache that must retry: the awaiters of the failed run get its failure, the next Get loads again
+// (once, however many ask), and a success is then kept.
+TEST_F(AsyncLazyTest, ForgettingFailuresRetriesAtTheNextGetAndKeepsTheSuccess) {
+    int loads = 0;
+    bool fail = true;
+    AsyncLazy<std::string> lazy([&] { return LoadTable(&loads, 1, fail); }, engine::LazyFailures::Forget);
+    Task<std::string> first = lazy.Get();
+    Task<std::string> second = lazy.Get();
+    Step();
+    EXPECT_THROW(first.Result(), engine::Error);
+    EXPECT_THROW(second.Result(), engine::Error);
+    EXPECT_TRUE(lazy.IsCompleted()) << "forgotten at the next Get, not at once";
+
+    fail = false;
+    Task<std::string> retry = lazy.Get();
+    Task<std::string> alongside = lazy.Get();
+    EXPECT_EQ(loads, 2);
+    Step();
+    EXPECT_EQ(retry.Result(), "table 2");
+    EXPECT_EQ(alongside.Result(), "table 2");
+    fail = true;
+    EXPECT_EQ(lazy.Get().Result(), "table 2");
+    EXPECT_EQ(loads, 2);
+}
+
+// Get(ct): the awaiter whose token fires leaves at the next update walk with a cancellation; the
+// work runs on and serves the others; an already cancelled token ends the call at once.
+TEST_F(AsyncLazyTest, AnAwaitersOwnTokenEndsOnlyItsWait) {
+    engine::LogCapture capture;
+    int loads = 0;
+    AsyncLazy<std::string> lazy([&] { return LoadTable(&loads, 3, false); });
+    engine::CancellationTokenSource leaving;
+    Task<std::string> left = lazy.Get(leaving.Token());
+    Task<std::string> staying = lazy.Get(engine::CancellationToken{});
+    Step();
+    leaving.Cancel();
+    EXPECT_FALSE(left.IsDone());
+    Step();
+    ASSERT_TRUE(left.IsDone());
+    EXPECT_THROW(left.Result(), engine::OperationCanceled);
+    EXPECT_FALSE(staying.IsDone());
+    Steps(3);
+    ASSERT_TRUE(staying.IsDone());
+    EXPECT_EQ(staying.Result(), "table 1");
+    EXPECT_EQ(loads, 1);
+
+    Task<std::string> late = lazy.Get(leaving.Token());
+    ASSERT_TRUE(late.IsDone());
+    EXPECT_THROW(late.Result(), engine::OperationCanceled);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+}
+
 } // namespace
