@@ -1,10 +1,8 @@
 #include "game/battle/flow/card/BattleCardFactory.h"
 
-#include <exception>
 #include <string>
 #include <utility>
 
-#include "engine/async/Wait.h"
 #include "engine/core/Error.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/element/ElementScope.h"
@@ -17,7 +15,8 @@
 namespace Orrin::Game::Quillon::Battle {
 
 BattleCardFactory::BattleCardFactory()
-    : template_([this] { return LoadTemplateAsync(loadCancellation_.Token()); }) {}
+    : template_([this] { return LoadTemplateAsync(loadCancellation_.Token()); },
+                engine::LazyFailures::Forget) {}
 
 void BattleCardFactory::Dispose() {
     loadCancellation_.Cancel();
@@ -42,24 +41,9 @@ BattleCardFactory::Create(std::shared_ptr<const BattleCardInitParam> param, engi
     }
 
     // Every Create shares the one load; the caller's token ends only this caller's wait, so a card
-    // cancelled while the template loads leaves the load to the cards after it.
-    engine::Task<std::shared_ptr<engine::ObjectTemplate>> shared = template_.Get();
-    if (!shared.IsDone()) {
-        auto loaded = [&shared] { return shared.IsDone(); };
-        co_await engine::WaitUntil(loaded, ct);
-    }
-    std::shared_ptr<engine::ObjectTemplate> cardTemplate;
-    std::exception_ptr failure;
-    try {
-        cardTemplate = co_await std::move(shared);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        // Forget the failed (or cancelled) outcome: the next Create loads again.
-        template_.Reset();
-        std::rethrow_exception(failure);
-    }
+    // cancelled while the template loads leaves the load to the cards after it. A failed (or
+    // cancelled) load is forgotten: the next Create loads again.
+    std::shared_ptr<engine::ObjectTemplate> cardTemplate = co_await template_.Get(ct);
     ct.ThrowIfCancellationRequested();
 
     BattleCardView& view = InstantiateView<BattleCardView>(*cardTemplate, nullptr);

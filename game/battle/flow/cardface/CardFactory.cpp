@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/assets/Assets.h"
-#include "engine/async/Wait.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -40,13 +39,7 @@ engine::Task<void> CardFactory::PreloadAsync(std::string label, engine::Cancella
 
 engine::Task<CardFactory::FaceTemplate> CardFactory::LoadFaceAsync(std::string label,
                                                                    engine::CancellationToken ct) {
-    FaceTemplate face;
-    try {
-        face = co_await engine::Assets::LoadAsync<engine::ObjectTemplate>(label, ct);
-    } catch (...) {
-        faces_.at(label)->failed = true;
-        throw;
-    }
+    FaceTemplate face = co_await engine::Assets::LoadAsync<engine::ObjectTemplate>(label, ct);
     Hold(label);
     co_return face;
 }
@@ -59,18 +52,14 @@ void CardFactory::Hold(const std::string& label) {
     heldHandles_.push_back(label);
 }
 
-CardFactory::FaceLoad& CardFactory::LoadFor(const std::string& label) {
+engine::AsyncLazy<CardFactory::FaceTemplate>& CardFactory::LoadFor(const std::string& label) {
     auto found = faces_.find(label);
     if (found == faces_.end()) {
         auto start = [this, label] { return LoadFaceAsync(label, cancellation_.Token()); };
-        found = faces_.emplace(label, std::make_unique<FaceLoad>(start)).first;
+        auto lazy = std::make_unique<engine::AsyncLazy<FaceTemplate>>(start, engine::LazyFailures::Forget);
+        found = faces_.emplace(label, std::move(lazy)).first;
     }
-    FaceLoad& load = *found->second;
-    if (load.failed && load.lazy.IsCompleted()) {
-        load.lazy.Reset();
-        load.failed = false;
-    }
-    return load;
+    return *found->second;
 }
 
 engine::Task<std::shared_ptr<CardState>> CardFactory::Create(CardInitParam param,
@@ -85,29 +74,7 @@ engine::Task<std::shared_ptr<CardState>> CardFactory::Create(CardInitParam param
     const std::string label = CardTemplate::Address(param.CardData()->Level());
 
     // The load runs under this factory's token; this caller only stops waiting for it.
-    engine::Task<FaceTemplate> shared = LoadFor(label).lazy.Get();
-    if (!shared.IsDone()) {
-        std::exception_ptr stopped;
-        try {
-            auto ready = [&shared] { return shared.IsDone(); };
-            co_await engine::WaitUntil(ready, ct);
-        } catch (...) {
-            stopped = std::current_exception();
-        }
-        if (stopped) {
-            if (shared.IsDone()) {
-                try {
-                    shared.Result();
-                } catch (...) {
-                    // Its outcome belongs to the load's other awaiters; this caller ends with its own.
-                }
-            } else {
-                std::move(shared).DetachWith([](std::exception_ptr) {});
-            }
-            std::rethrow_exception(stopped);
-        }
-    }
-    FaceTemplate face = shared.Result();
+    FaceTemplate face = co_await LoadFor(label).Get(ct);
     if (disposed_) {
         throw engine::OperationCanceled("the card face factory has ended");
     }

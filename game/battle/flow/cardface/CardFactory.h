@@ -34,21 +34,17 @@ public:
 
 private:
     using FaceTemplate = std::shared_ptr<engine::ObjectTemplate>;
-    struct FaceLoad {
-        explicit FaceLoad(std::function<engine::Task<FaceTemplate>()> start) : lazy(std::move(start)) {}
-        engine::AsyncLazy<FaceTemplate> lazy;
-        bool failed = false; // the load ended without the asset: the next request starts it again
-    };
-
-    FaceLoad& LoadFor(const std::string& label);
+    // The label's load, made on first use; it forgets a failure, so the next request loads again.
+    engine::AsyncLazy<FaceTemplate>& LoadFor(const std::string& label);
     engine::Task<FaceTemplate> LoadFaceAsync(std::string label, engine::CancellationToken ct);
     engine::Task<void> PreloadAsync(std::string label, engine::CancellationToken ct);
     void Hold(const std::string& label);
 
     engine::di::Resolver* resolver_ = nullptr; // valid until Dispose: the scope that made this ends it
     engine::CancellationTokenSource cancellation_;
-    std::map<std::string, std::unique_ptr<FaceLoad>> faces_; // by label; entries are never removed
-    std::vector<std::string> heldHandles_;                   // one entry per handle taken
+    std::map<std::string, std::unique_ptr<engine::AsyncLazy<FaceTemplate>>>
+        faces_;                            // by label; entries are never removed
+    std::vector<std::string> heldHandles_; // one entry per handle taken
     bool disposed_ = false;
 };
 
