@@ -3,6 +3,7 @@
 #include "game/battle/flow/card/BattleCardTemplate.h"
 #include "game/battle/flow/cardface/CardTemplate.h"
 #include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
+#include "game/battle/units/player/PlayerTemplate.h"
 
 namespace Orrin::Game::Quillon::Battle {
 
@@ -10,6 +11,7 @@ void RegisterBattleAssets() {
     CardTemplate::Register();
     BattleCardTemplate::Register();
     MainCanvasTemplate::Register();
+    PlayerTemplate::Register();
 }
 
 } // namespace Orrin::Game::Quillon::Battle
