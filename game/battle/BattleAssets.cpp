@@ -3,7 +3,9 @@
 #include "game/battle/flow/card/BattleCardTemplate.h"
 #include "game/battle/flow/cardface/CardTemplate.h"
 #include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
+#include "game/battle/units/damagetext/DamageTextTemplate.h"
 #include "game/battle/units/player/PlayerTemplate.h"
+#include "game/battle/units/playerattack/PlayerAttackTemplate.h"
 
 namespace Orrin::Game::Quillon::Battle {
 
@@ -12,6 +14,8 @@ void RegisterBattleAssets() {
     BattleCardTemplate::Register();
     MainCanvasTemplate::Register();
     PlayerTemplate::Register();
+    DamageTextTemplate::Register();
+    PlayerAttackTemplate::Register();
 }
 
 } // namespace Orrin::Game::Quillon::Battle

@@ -10,10 +10,10 @@ namespace Orrin::Game::Quillon::Battle {
 class IDamageTextFactory {
 public:
     virtual ~IDamageTextFactory() = default;
-    // Loads the number's asset within the call, instantiates it under the main canvas's damage-text
-    // layer and opens its child scope (ended with the view); nothing is handed out. The task is
-    // complete when Create returns and `ct` is not used. Faults with engine::Error when the asset
-    // cannot load.
+    // Instantiates the number's asset under the main canvas's damage-text layer and opens its child
+    // scope (ended with the view); nothing is handed out, and the number's animation removes it. The
+    // asset is loaded once, by the first Create, and kept. Faults with engine::Error when the asset
+    // cannot load; OperationCanceled through `ct`, which ends this caller's wait only.
     virtual engine::Task<void> Create(DamageTextInitParam param, engine::CancellationToken ct) = 0;
 };
 
