@@ -4,6 +4,8 @@
 #include "game/battle/flow/cardface/CardTemplate.h"
 #include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
 #include "game/battle/units/damagetext/DamageTextTemplate.h"
+#include "game/battle/units/enemyattack/EnemyAttackTemplate.h"
+#include "game/battle/units/hiteffect/HitEffectTemplate.h"
 #include "game/battle/units/player/PlayerTemplate.h"
 #include "game/battle/units/playerattack/PlayerAttackTemplate.h"
 
@@ -16,6 +18,8 @@ void RegisterBattleAssets() {
     PlayerTemplate::Register();
     DamageTextTemplate::Register();
     PlayerAttackTemplate::Register();
+    EnemyAttackTemplate::Register();
+    HitEffectTemplate::Register();
 }
 
 } // namespace Orrin::Game::Quillon::Battle

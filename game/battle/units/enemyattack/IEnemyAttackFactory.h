@@ -1,7 +1,7 @@
 #pragma once
 // Makes the attacks that enemies land on the player. The battle flow holds this interface (resolved
 // from the battle scope), so its tests can give it a recording fake. Each address's asset is loaded
-// once.
+// once; a load that failed is tried again by the next attack.
 #include <memory>
 
 #include "engine/async/CancellationToken.h"
@@ -26,7 +26,8 @@ public:
     virtual ~IEnemyAttackFactory() = default;
     // Instantiates the asset at param.AssetAddress(), opens its child scope (ended with the view; its
     // presenter places it under param.Parent()). Faults with engine::Error when the asset cannot
-    // load; OperationCanceled through `ct` while the load is its own.
+    // load; with OperationCanceled when `ct` fires before the attack is made (a shared load runs on
+    // for the others) or once the factory has ended.
     virtual engine::Task<Created> Create(EnemyAttackInitParam param, engine::CancellationToken ct) = 0;
 };
 

@@ -1,0 +1,43 @@
+#pragma once
+// The component on a hit effect's asset: its one particle effect, played once before the first
+// frame with the weapon-hit sound. When the particles have run out the effect's object destroys
+// itself, which ends its child scope. An asset without a particle controller shows and sounds
+// nothing and stays. The field is set by HitEffectTemplate; the art handles the template took for
+// this effect are given back when it is destroyed.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace Orrin::Game {
+class ParticleController;
+}
+
+namespace Orrin::Game::Quillon::Battle {
+
+class HitEffectView final : public engine::Component {
+public:
+    // Plays the particle with its children, unbounded and not forced, and the weapon-hit sound
+    // once; the particle's stop destroys this view's object. Nothing without a particle.
+    void Play();
+    // Ends the emission of the particle and its children; what was emitted runs out.
+    void Stop();
+
+    ParticleController* Particle() const { return _particle.Get(); }
+    // The template's field; null for an asset without one.
+    void SetFields(ParticleController* particle);
+    // An asset whose catalogue handle the template took for this effect.
+    void HoldAsset(std::string address) { heldAssets_.push_back(std::move(address)); }
+
+protected:
+    void OnStart() override { Play(); }
+    void OnDestroy() override;
+
+private:
+    engine::Ref<ParticleController> _particle;
+    std::vector<std::string> heldAssets_;
+};
+
+} // namespace Orrin::Game::Quillon::Battle
