@@ -11,6 +11,10 @@
 #include "game/battle/flow/speed/BattleSpeedView.h"
 #include "game/battle/menus/hud/BattleTitleView.h"
 #include "game/battle/menus/hud/BeltConveyorView.h"
+#include "game/battle/units/background/BattleBgPresenter.h"
+#include "game/battle/units/background/BattleBgView.h"
+#include "game/battle/units/moneybox/MoneyBoxPresenter.h"
+#include "game/battle/units/moneybox/MoneyBoxView.h"
 #include "game/sound/SoundChannel.h"
 #include "game/sound/SoundEffectId.h"
 #include "game/sound/SoundUtility.h"
@@ -53,7 +57,9 @@ void MainCanvas::SetBeltConveyorScrollTime(float laneMoveTime) {
 }
 
 void MainCanvas::InjectFields(engine::di::Resolver& resolver) {
-    // The other six presenters come with their screens; each is resolved here the same way.
+    // The other presenters come with their screens; each is resolved here the same way.
+    moneyBoxPresenter_ = &resolver.Resolve<Battle::MoneyBoxPresenter>();
+    battleBgPresenter_ = &resolver.Resolve<Battle::BattleBgPresenter>();
     battleSpeedPresenter_ = &resolver.Resolve<Battle::BattleSpeedPresenter>();
 }
 
@@ -71,6 +77,14 @@ void MainCanvas::SetFields(const std::vector<engine::RectTransform*>& locators,
 
 void MainCanvas::SetBattleSpeedView(Battle::BattleSpeedView* view) {
     _battleSpeedView = view;
+}
+
+void MainCanvas::SetMoneyBoxView(Battle::MoneyBoxView* view) {
+    _moneyBoxView = view;
+}
+
+void MainCanvas::SetBattleBgView(Battle::BattleBgView* view) {
+    _battleBgView = view;
 }
 
 void MainCanvas::OnStart() {

@@ -62,6 +62,8 @@ public:
     Battle::BattleSpeedView* BattleSpeedView() const { return _battleSpeedView.Get(); }
 
     // The presenters the injection made; null before it (and for screens not built yet).
+    Battle::MoneyBoxPresenter* MoneyBoxPresenter() const { return moneyBoxPresenter_; }
+    Battle::BattleBgPresenter* BattleBgPresenter() const { return battleBgPresenter_; }
     Battle::BattleSpeedPresenter* BattleSpeedPresenter() const { return battleSpeedPresenter_; }
 
     // Field injection from the battle scope (at its build): resolves the presenters held below.
@@ -71,6 +73,8 @@ public:
     void SetFields(const std::vector<engine::RectTransform*>& locators, Battle::BattleTitleView* battleTitle,
                    Battle::BeltConveyorView* beltConveyor, engine::ui::Button* deckButton);
     void SetBattleSpeedView(Battle::BattleSpeedView* view);
+    void SetMoneyBoxView(Battle::MoneyBoxView* view);
+    void SetBattleBgView(Battle::BattleBgView* view);
 
 protected:
     void OnStart() override; // subscribes to the deck button

@@ -21,12 +21,16 @@
 #include "game/battle/menus/hud/HudArt.h"
 #include "game/battle/menus/hud/UIObjectScroll.h"
 #include "game/battle/menus/maincanvas/MainCanvas.h"
+#include "game/battle/units/background/BattleBgTemplate.h"
+#include "game/battle/units/moneybox/MoneyBoxTemplate.h"
 
 namespace Orrin::Game::Quillon::Battle {
 
 namespace {
 
 using Template = MainCanvasTemplate;
+
+static_assert(Template::BattleBgName == BattleBgTemplate::Name);
 
 // A rectangle of `size` centred `position` from its parent's centre.
 engine::SceneObject& Place(std::string_view name, engine::SceneObject& parent, engine::Vector2 position,
@@ -192,7 +196,8 @@ MainCanvas& MainCanvasTemplate::Populate(engine::SceneObject& canvasObject) {
     canvas.SetSortingOrder(SortingOrder);
 
     // Back to front, as the battle draws.
-    Stretched(BattleBgName, canvasObject); // the background's view goes here
+    Battle::BattleBgView& background =
+        BattleBgTemplate::Build(canvasObject, BattleBgPosition, BattleBgHeight);
     std::vector<engine::RectTransform*> locators(LocatorTypeCount, nullptr);
     auto at = [&locators](LocatorType type) -> engine::RectTransform*& {
         return locators[static_cast<std::size_t>(type)];
@@ -230,6 +235,7 @@ MainCanvas& MainCanvasTemplate::Populate(engine::SceneObject& canvasObject) {
     }
 
     BattleTitleView& title = BuildTitle(canvasObject);
+    Battle::MoneyBoxView& moneyBox = MoneyBoxTemplate::Build(canvasObject, MoneyBoxPosition, DropLineY);
     BattleSpeedView& speed = BuildSpeedButton(canvasObject);
     engine::ui::Button& deckButton = BuildDeckButton(canvasObject);
     Stretched(WindowsName, canvasObject); // the windows of the battle, above the HUD
@@ -237,6 +243,8 @@ MainCanvas& MainCanvasTemplate::Populate(engine::SceneObject& canvasObject) {
     auto& mainCanvas = canvasObject.AddComponent<MainCanvas>();
     mainCanvas.SetFields(locators, &title, &belt, &deckButton);
     mainCanvas.SetBattleSpeedView(&speed);
+    mainCanvas.SetMoneyBoxView(&moneyBox);
+    mainCanvas.SetBattleBgView(&background);
     return mainCanvas;
 }
 

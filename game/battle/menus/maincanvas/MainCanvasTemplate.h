@@ -2,9 +2,10 @@
 // Builds the battle's heads-up canvas: a world-space canvas of the reference size placed so that its
 // full height is 10 world units, carrying MainCanvas with its 17 locators, the lane panel with the
 // belt conveyor (turning gears, an arrow strip scrolling left), the battle title top centre, the
-// speed button top right (carrying BattleSpeedView) and the deck button bottom left. Drawn back to
-// front: the background's slot, the enemy area, the player, attacks, effects, damage numbers, the
-// lane with its cards, the HUD, then the windows' container. The canvas belongs to the parent given
+// money box top left, the speed button top right (carrying BattleSpeedView) and the deck button
+// bottom left. Drawn back to front: the background, the enemy area, the player, attacks, effects,
+// damage numbers, the lane with its cards, the HUD (the coins fly over it), then the windows'
+// container. The canvas belongs to the parent given
 // (or, as a root, to the active scene); it is also a template under Address.
 #include <array>
 #include <string_view>
@@ -78,6 +79,13 @@ public:
     }};
     static constexpr engine::Vector2 CardLocatorSize{200.0f, 280.0f};
     static constexpr engine::Vector2 PointLocatorSize{100.0f, 100.0f};
+
+    // The background fills the battlefield from under the lane panel's top to the canvas's top.
+    static constexpr engine::Vector2 BattleBgPosition{0.0f, 315.0f};
+    static constexpr float BattleBgHeight = 1290.0f;
+    // The money box top left; its coins bounce down to the drop line's height on the battlefield.
+    static constexpr engine::Vector2 MoneyBoxPosition{-380.0f, 900.0f};
+    static constexpr float DropLineY = 250.0f;
 
     static constexpr engine::Vector2 BattleTitlePosition{0.0f, 900.0f};
     static constexpr engine::Vector2 BattleTitleSize{540.0f, 110.0f};

@@ -24,6 +24,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/battle/flow/speed/BattleSpeedView.h"
 #include "game/battle/menus/hud/BeltConveyorView.h"
 #include "game/battle/menus/hud/HpGaugeTemplate.h"
@@ -31,6 +32,11 @@
 #include "game/battle/menus/hud/HudTestSupport.h"
 #include "game/battle/menus/hud/UIObjectScroll.h"
 #include "game/battle/menus/maincanvas/MainCanvas.h"
+#include "game/battle/units/background/BattleBgView.h"
+#include "game/battle/units/moneybox/MoneyBoxTemplate.h"
+#include "game/battle/units/moneybox/MoneyBoxView.h"
+#include "game/battle/units/moneybox/MoneyBulletView.h"
+#include "game/battle/units/moneybox/MoneyShootingView.h"
 #include "support/UiTestSupport.h"
 
 namespace {
@@ -125,9 +131,10 @@ TEST_F(MainCanvasTemplateTest, NamedPartsDrawBackToFrontAsTheBattleDraws) {
     EXPECT_EQ(speed->GetComponent<BattleSpeedView>(), canvas.BattleSpeedView());
 
     const std::vector<std::string_view> order = {
-        Template::BattleBgName,    Template::EnemyAreaName,  LocatorTypeNames[6],  LocatorTypeNames[7],
-        LocatorTypeNames[15],      LocatorTypeNames[16],     Template::LaneName,   Template::BattleTitleName,
-        Template::SpeedButtonName, Template::DeckButtonName, Template::WindowsName};
+        Template::BattleBgName,    Template::EnemyAreaName,   LocatorTypeNames[6],
+        LocatorTypeNames[7],       LocatorTypeNames[15],      LocatorTypeNames[16],
+        Template::LaneName,        Template::BattleTitleName, MoneyBoxTemplate::BoxName,
+        Template::SpeedButtonName, Template::DeckButtonName,  Template::WindowsName};
     ASSERT_EQ(root.ChildCount(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(root.Child(i).Name(), order[i]) << i;
@@ -140,6 +147,37 @@ TEST_F(MainCanvasTemplateTest, NamedPartsDrawBackToFrontAsTheBattleDraws) {
     engine::SceneObject& enemyRoot = canvas.GetLocator(LocatorType::EnemyRoot)->GetSceneObject();
     EXPECT_EQ(enemyRoot.Parent()->Name(), Template::EnemyAreaName);
     EXPECT_EQ(enemyRoot.SiblingIndex(), enemyRoot.Parent()->ChildCount() - 1);
+}
+
+// The money box top left with the coin icon as the coins' goal and its drop line at y 250; the
+// background at the back of the battlefield, from under the lane panel's top to the canvas's top.
+TEST_F(MainCanvasTemplateTest, TheMoneyBoxAndTheBackgroundStandWhereTheBattlePutsThem) {
+    MainCanvas& canvas = Template::Build(sceneRoot);
+    MoneyBoxView* box = canvas.MoneyBoxView();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetSceneObject().Path(), "Battle/MainCanvas/MoneyBox");
+    const engine::Vector3 boxAt = box->GetTransform().Position();
+    EXPECT_NEAR(boxAt.x, Template::MoneyBoxPosition.x / 192.0f, 1e-5f);
+    EXPECT_NEAR(boxAt.y, Template::MoneyBoxPosition.y / 192.0f, 1e-5f);
+    ASSERT_NE(box->DropLine(), nullptr);
+    EXPECT_NEAR(box->DropLine()->Position().y, 250.0f / 192.0f, 1e-5f);
+    MoneyShootingView* shooting = box->ShootingView();
+    ASSERT_NE(shooting, nullptr);
+    ASSERT_NE(shooting->GoalPoint(), nullptr);
+    EXPECT_EQ(shooting->GoalPoint()->GetSceneObject().Name(), MoneyBoxTemplate::CoinIconName);
+    EXPECT_EQ(static_cast<int>(shooting->BulletCount()), MoneyBoxTemplate::CoinCount);
+    // The coins are the box's last children, so they fly over it.
+    EXPECT_EQ(shooting->GetSceneObject().SiblingIndex(), box->GetSceneObject().ChildCount() - 1);
+
+    BattleBgView* background = canvas.BattleBgView();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->GetSceneObject().SiblingIndex(), 0u);
+    std::array<engine::Vector3, 4> corners;
+    background->GetSceneObject().GetRectTransform()->GetWorldCorners(corners);
+    EXPECT_NEAR(corners[1].y, 5.0f, 1e-4f);
+    EXPECT_NEAR(corners[0].y * 192.0f, -960.0f + Template::LanePanelHeight - 10.0f, 1e-2f);
+    EXPECT_LT(corners[0].x, -540.0f / 192.0f);
+    EXPECT_GT(corners[2].x, 540.0f / 192.0f);
 }
 
 TEST_F(MainCanvasTemplateTest, TheButtonsTakeRealTapsThroughTheWorldCanvas) {
@@ -213,7 +251,19 @@ TEST_F(MainCanvasTemplateTest, RendersAFinishedHud) {
         card.GetRectTransform()->SetAnchoredPosition({x, 0.0f});
         card.AddComponent<engine::ui::Image>().SetSprite(cardFace.Value());
     }
-    Steps(30);
+    // The money box counts 1250; one coin flies to it from a defeated enemy, another pops up.
+    MoneyBoxView& box = *canvas.MoneyBoxView();
+    box.SetMoney(1250, false);
+    engine::Vector3 enemy = canvas.GetLocator(LocatorType::EnemyGroundBottom)->Position();
+    enemy.x = 1.0f;
+    box.StartShooting(enemy, [&box] { box.SetMoney(1251, true); });
+    int frames = 0;
+    while (box.ShootingView()->Bullet(0)->GetTransform().Position().x > 0.3f && frames++ < 240) {
+        Step();
+    }
+    enemy.x = 2.0f;
+    box.StartShooting(enemy, [&box] { box.SetMoney(1252, true); });
+    Steps(12);
     const std::string path = testing::TempDir() + "battle-main-canvas.png";
     ASSERT_TRUE(engine::Screenshot::Write(renderer.get(), path));
     std::printf("the HUD as drawn: %s\n", path.c_str());
@@ -223,8 +273,34 @@ TEST_F(MainCanvasTemplateTest, RendersAFinishedHud) {
     auto cool = [](engine::Rgba8 p) { return p.b > 170 && p.b > p.r + 60; };
     auto dark = [](engine::Rgba8 p) { return p.r < 90 && p.g < 90 && p.b < 110; };
     auto gold = [](engine::Rgba8 p) { return p.r > 180 && p.g > 120 && p.b < 150; };
-    // Nothing of the HUD covers the battlefield's middle, where the background shows.
-    EXPECT_TRUE(uitest::Near(At({0.0f, 0.0f}), {77, 140, 204, 255}));
+    // Nothing of the HUD covers the battlefield's middle, where the first world's meadow shows.
+    auto grass = [](engine::Rgba8 p) { return p.g > p.r + 20 && p.g > p.b + 20; };
+    auto sky = [](engine::Rgba8 p) { return p.b > 200 && p.b > p.r + 40; };
+    EXPECT_TRUE(grass(At({0.0f, 0.0f})));
+    EXPECT_TRUE(sky(At({0.0f, 700.0f})));
+    // A coin shows in gold somewhere within its face.
+    auto coinAt = [this, &gold](engine::Vector2 centre) {
+        int golden = 0;
+        for (float dx = -14.0f; dx <= 14.0f; dx += 2.0f) {
+            for (float dy = -14.0f; dy <= 14.0f; dy += 2.0f) {
+                golden += gold(At({centre.x + dx, centre.y + dy})) ? 1 : 0;
+            }
+        }
+        return golden > 60;
+    };
+    auto plate = [](engine::Rgba8 p) { return p.r < 110 && p.g < 100 && p.b < 140; }; // dark, not the sky
+    const engine::Rgba8 plateAt = At({-380.0f + 100.0f, 900.0f - 20.0f});
+    EXPECT_TRUE(plate(plateAt)) << int(plateAt.r) << " " << int(plateAt.g) << " "
+                                << int(plateAt.b);                                 // the box
+    EXPECT_TRUE(coinAt({-380.0f + MoneyBoxTemplate::CoinIconPosition.x, 900.0f})); // its coin icon
+    EXPECT_EQ(box.MoneyValueText()->GetText(), "1250");
+    // Both coins in the air, drawn in gold over the battlefield.
+    for (std::size_t i = 0; i < 2; ++i) {
+        MoneyBulletView& coin = *box.ShootingView()->Bullet(i);
+        EXPECT_TRUE(coin.IsShooting()) << i;
+        const engine::Vector3 at = coin.GetTransform().Position() * 192.0f;
+        EXPECT_TRUE(coinAt({at.x, at.y})) << i;
+    }
     EXPECT_TRUE(warm(At({-370.0f, -885.0f}))); // the deck button's face
     EXPECT_TRUE(cool(At({420.0f, 872.0f})));   // the speed button's face
     EXPECT_TRUE(gold(At({0.0f, -334.0f})));    // the lane panel's trim

@@ -10,6 +10,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/RootScope.h"
 #include "engine/di/Scope.h"
+#include "engine/render/Material.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,12 @@
 #include "game/battle/menus/hud/HudTestSupport.h"
 #include "game/battle/menus/hud/UIObjectScroll.h"
 #include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
+#include "game/battle/units/background/BattleBgPresenter.h"
+#include "game/battle/units/background/BattleBgState.h"
+#include "game/battle/units/background/BattleBgView.h"
+#include "game/battle/units/moneybox/MoneyBoxPresenter.h"
+#include "game/battle/units/moneybox/MoneyBoxState.h"
+#include "game/battle/units/moneybox/MoneyBoxView.h"
 #include "game/save/SaveDataManager.h"
 
 namespace {
@@ -168,18 +175,22 @@ TEST_F(MainCanvasTest, ANonPositiveLaneMoveTimeKeepsBothSpeedsWithOneLogLine) {
     }
 }
 
-// The canvas as the battle scope holds it: registered as IMainCanvas with the speed button's view,
-// state and presenter and the save data.
+// The canvas as the battle scope holds it: registered as IMainCanvas with the speed button's, the
+// money box's and the background's views, states and presenters, and the save data.
 class MainCanvasScopeTest : public hudtest::HudFixture {
 protected:
     MainCanvasScopeTest() { LoadArt(); }
 };
 
-TEST_F(MainCanvasScopeTest, BuildingTheScopeInjectsTheCanvasWhichMakesTheSpeedPresenter) {
+TEST_F(MainCanvasScopeTest, BuildingTheScopeInjectsTheCanvasWhichMakesItsPresenters) {
     engine::LogCapture capture;
     MainCanvas& canvas = MainCanvasTemplate::Build(nullptr);
     ASSERT_NE(canvas.BattleSpeedView(), nullptr);
+    ASSERT_NE(canvas.MoneyBoxView(), nullptr);
+    ASSERT_NE(canvas.BattleBgView(), nullptr);
     EXPECT_EQ(canvas.BattleSpeedPresenter(), nullptr);
+    EXPECT_EQ(canvas.MoneyBoxPresenter(), nullptr);
+    EXPECT_EQ(canvas.BattleBgPresenter(), nullptr);
     auto saveData = std::make_shared<Orrin::Game::SaveDataManager>();
     engine::di::Scope& scope =
         engine::di::RootScope::Get().GetResolver().CreateScope([&](engine::di::ContainerBuilder& builder) {
@@ -187,21 +198,36 @@ TEST_F(MainCanvasScopeTest, BuildingTheScopeInjectsTheCanvasWhichMakesTheSpeedPr
             builder.RegisterInstance(*canvas.BattleSpeedView());
             builder.Register<BattleSpeedState>(Lifetime::Singleton);
             builder.Register<BattleSpeedPresenter>(Lifetime::Singleton);
+            builder.RegisterInstance(*canvas.MoneyBoxView());
+            builder.Register<MoneyBoxState>(Lifetime::Singleton);
+            builder.Register<MoneyBoxPresenter>(Lifetime::Singleton);
+            builder.RegisterInstance(*canvas.BattleBgView());
+            builder.Register<BattleBgState>(Lifetime::Singleton);
+            builder.Register<BattleBgPresenter>(Lifetime::Singleton);
             builder.RegisterInstance(saveData);
         });
     ASSERT_NE(canvas.BattleSpeedPresenter(), nullptr);
     EXPECT_EQ(canvas.BattleSpeedPresenter(), &scope.GetResolver().Resolve<BattleSpeedPresenter>());
+    EXPECT_EQ(canvas.MoneyBoxPresenter(), &scope.GetResolver().Resolve<MoneyBoxPresenter>());
+    EXPECT_EQ(canvas.BattleBgPresenter(), &scope.GetResolver().Resolve<BattleBgPresenter>());
     EXPECT_EQ(&scope.GetResolver().Resolve<IMainCanvas>(), static_cast<IMainCanvas*>(&canvas));
 
     // The presenter is live: the state's speed reaches the button's label.
     scope.GetResolver().Resolve<BattleSpeedState>().SetSpeedIndex(2);
     EXPECT_EQ(canvas.BattleSpeedView()->SpeedText()->GetText(), "x1.5");
+    // The money: the state's amount reaches the box's label.
+    scope.GetResolver().Resolve<MoneyBoxState>().Set(250);
+    EXPECT_EQ(canvas.MoneyBoxView()->MoneyValueText()->GetText(), "250");
+    // The background: a walk scrolls it, and its end stops the state again.
+    auto& background = scope.GetResolver().Resolve<BattleBgState>();
+    background.StartScroll();
+    Steps(96, kFrame64);
+    EXPECT_EQ(canvas.BattleBgView()->Materials().front()->mainTextureOffset, engine::Vector2(1.0f, 0.0f));
+    EXPECT_EQ(background.ScrollStatus().Value(), BgScrollStatus::Stopped);
 
     // Views and presenters of screens not built yet stay empty.
     EXPECT_EQ(canvas.CardPickupView(), nullptr);
     EXPECT_EQ(canvas.MergeTutorialView(), nullptr);
-    EXPECT_EQ(canvas.MoneyBoxView(), nullptr);
-    EXPECT_EQ(canvas.BattleBgView(), nullptr);
     EXPECT_EQ(canvas.LevelUpMenuView(), nullptr);
     EXPECT_EQ(canvas.LevelUpMenuBuyView(), nullptr);
     scope.Dispose();
