@@ -4,6 +4,7 @@
 #include "game/battle/flow/cardface/CardTemplate.h"
 #include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
 #include "game/battle/units/damagetext/DamageTextTemplate.h"
+#include "game/battle/units/enemy/EnemyTemplate.h"
 #include "game/battle/units/enemyattack/EnemyAttackTemplate.h"
 #include "game/battle/units/hiteffect/HitEffectTemplate.h"
 #include "game/battle/units/player/PlayerTemplate.h"
@@ -20,6 +21,7 @@ void RegisterBattleAssets() {
     PlayerAttackTemplate::Register();
     EnemyAttackTemplate::Register();
     HitEffectTemplate::Register();
+    EnemyTemplate::Register();
 }
 
 } // namespace Orrin::Game::Quillon::Battle
