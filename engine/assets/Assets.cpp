@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 #include "engine/assets/Json.h"
 #include "engine/assets/JsonAsset.h"
@@ -78,12 +79,25 @@ State MakeState() {
     return state;
 }
 
+// Set once the process-wide state has gone at exit: an asset destroyed after it (a template
+// giving back what it held) must not reach into it.
+bool stateGone = false;
+
+struct StateHolder {
+    State state = MakeState();
+    ~StateHolder() { stateGone = true; }
+};
+
 State& GetState() {
-    static State state = MakeState();
-    return state;
+    static StateHolder holder;
+    return holder.state;
 }
 
-TestResetEntry resetEntry{"Assets", [] { GetState() = MakeState(); }};
+// The old state is swapped out before it goes, so an asset destroyed with it finds the fresh one.
+TestResetEntry resetEntry{"Assets", [] {
+                              State old = MakeState();
+                              std::swap(GetState(), old);
+                          }};
 
 std::string TypeName(const std::type_info& type) {
     int status = 0;
@@ -396,6 +410,15 @@ bool Assets::Release(const Asset& asset) {
         return false;
     }
     return Release(asset.Address());
+}
+
+bool Assets::Holds(const Asset& asset) {
+    if (stateGone) {
+        return false;
+    }
+    const State& state = GetState();
+    auto it = state.records.find(asset.Address());
+    return it != state.records.end() && it->second.loaded.get() == &asset && it->second.handles > 0;
 }
 
 int Assets::HandleCount(std::string_view address) {

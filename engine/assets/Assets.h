@@ -93,6 +93,9 @@ public:
     static bool Release(std::string_view address);
     // The same by asset; refused (logged) for an instance the catalogue no longer holds.
     static bool Release(const Asset& asset);
+    // True while the catalogue holds a load of this very instance (not of a newer one made after
+    // a reset or a full release): a holder that outlives the catalogue's state checks it first.
+    static bool Holds(const Asset& asset);
     static int HandleCount(std::string_view address);
     static bool IsLoaded(std::string_view address);
 

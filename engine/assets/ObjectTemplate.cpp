@@ -59,6 +59,23 @@ ObjectTemplate::~ObjectTemplate() {
     if (SceneObject* root = prototype_.Get(); root && Engine::Exists()) {
         SceneObject::Destroy(*root);
     }
+    // Moved out first: giving a handle back may destroy an asset that reaches the catalogue again.
+    std::vector<std::shared_ptr<Asset>> held = std::move(held_);
+    held_.clear();
+    for (const std::shared_ptr<Asset>& asset : held) {
+        if (Assets::Holds(*asset)) {
+            Assets::Release(*asset);
+        }
+    }
+}
+
+std::shared_ptr<Asset> ObjectTemplate::FindHeld(std::string_view address) const {
+    for (const std::shared_ptr<Asset>& asset : held_) {
+        if (asset->Address() == address) {
+            return asset;
+        }
+    }
+    return nullptr;
 }
 
 SceneObject* ObjectTemplate::Build(bool prototype) const {
@@ -68,7 +85,7 @@ SceneObject* ObjectTemplate::Build(bool prototype) const {
     }
     SceneObject& holder = Holder();
     const std::size_t before = holder.ChildCount();
-    TemplateContext context(holder, prototype, Address());
+    TemplateContext context(*this, holder, prototype, Address());
     SceneObject* root = nullptr;
     try {
         root = &builder_(context);

@@ -4,7 +4,19 @@
 // engine-owned holder (an inactive root "[Templates]" of the first loaded scene), so a tree is
 // complete before any hook runs. The template owns one inert prototype tree there; instances
 // belong to their parent or scene. TemplateContext is what the builder gets.
+//
+// Art and other assets a builder needs come through TemplateContext::LoadAsset: each address is
+// loaded once per template and its handle is kept for as long as the ObjectTemplate lives, so
+// instances made and destroyed one after another never make the catalogue load them again. The
+// catalogue makes an ObjectTemplate on the first load of its address and keeps it while anyone
+// holds a load; it goes when the last load is released and the last std::shared_ptr copy drops
+// (a factory that caches its template keeps it, and so the art, for the factory's life). The
+// destructor gives every held handle back, unless the catalogue was reset meanwhile.
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/Assets.h"
@@ -13,6 +25,8 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+
+class ObjectTemplate;
 
 class TemplateContext {
 public:
@@ -26,10 +40,17 @@ public:
     bool IsPrototype() const { return prototype_; }
     const std::string& Address() const { return address_; }
 
+    // The asset at `address`, loaded on the template's first ask and held by the template from
+    // then on (see the header's note). A failed load (a missing address, another type) is logged
+    // by the catalogue, answered as null and not remembered: the next build asks again.
+    template <class T> std::shared_ptr<const T> LoadAsset(std::string_view address) const;
+
 private:
     friend class ObjectTemplate;
-    TemplateContext(SceneObject& holder, bool prototype, const std::string& address)
-        : holder_(holder), prototype_(prototype), address_(address) {}
+    TemplateContext(const ObjectTemplate& owner, SceneObject& holder, bool prototype,
+                    const std::string& address)
+        : owner_(owner), holder_(holder), prototype_(prototype), address_(address) {}
+    const ObjectTemplate& owner_;
     SceneObject& holder_;
     bool prototype_;
     const std::string& address_;
@@ -57,13 +78,36 @@ public:
     // The same, placed at the world `position`, set before any hook runs.
     SceneObject* Instantiate(const Vector3& position, SceneObject* parent = nullptr) const;
 
+    // How many assets the builders have loaded through this template and it still holds.
+    std::size_t HeldAssetCount() const { return held_.size(); }
+
 private:
+    friend class TemplateContext;
     SceneObject* Build(bool prototype) const;
     void MoveOut(SceneObject& root, SceneObject* parent, bool worldPositionStays) const;
+    std::shared_ptr<Asset> FindHeld(std::string_view address) const;
+    void Hold(std::shared_ptr<Asset> asset) const { held_.push_back(std::move(asset)); }
 
     TemplateBuilder builder_;
     mutable Ref<SceneObject> prototype_;
+    // One entry per load taken; few per template, so a linear search is the fast one.
+    mutable std::vector<std::shared_ptr<Asset>> held_;
 };
+
+template <class T> std::shared_ptr<const T> TemplateContext::LoadAsset(std::string_view address) const {
+    if (std::shared_ptr<Asset> held = owner_.FindHeld(address)) {
+        if (auto typed = std::dynamic_pointer_cast<const T>(std::shared_ptr<const Asset>(std::move(held)))) {
+            return typed;
+        }
+    }
+    auto loaded = Assets::WaitForCompletion<T>(std::string(address));
+    if (!loaded) {
+        return nullptr; // the catalogue has logged why
+    }
+    std::shared_ptr<T> asset = loaded.Value();
+    owner_.Hold(asset);
+    return asset;
+}
 
 // Free forms, for call sites that read like the engine's other creation calls.
 inline SceneObject* Instantiate(const ObjectTemplate& source, SceneObject* parent = nullptr) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -185,6 +186,79 @@ TEST_F(ObjectTemplateTest, FailingBuilderAnswersNullLogsOnceAndLeavesNothingLive
         EXPECT_EQ(capture.Entries().size(), 2u);
         Step();
         EXPECT_TRUE(log.calls.empty());
+    }
+}
+
+// A unit whose look comes through the template: the builder asks for it on every build.
+struct Look : engine::Component {
+    std::shared_ptr<const engine::TextAsset> art;
+};
+
+TEST_F(ObjectTemplateTest, AssetsLoadedThroughTheContextLoadOncePerTemplateAndGoWithIt) {
+    int draws = 0;
+    Assets::RegisterCode("art/glow", "text", [&draws] {
+        ++draws;
+        return std::make_shared<engine::TextAsset>("glow");
+    });
+    Assets::RegisterTemplate("units/glowing", [](TemplateContext& context) -> SceneObject& {
+        SceneObject& root = context.CreateRoot("Glowing");
+        root.AddComponent<Look>().art = context.LoadAsset<engine::TextAsset>("art/glow");
+        context.LoadAsset<engine::TextAsset>("art/glow"); // a second ask in one build takes no handle
+        return root;
+    });
+    auto glowing = Assets::WaitForCompletion<ObjectTemplate>("units/glowing").Value();
+    ASSERT_NE(glowing->Prototype(), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* instance = glowing->Instantiate();
+        ASSERT_NE(instance, nullptr);
+        ASSERT_NE(instance->GetComponent<Look>()->art, nullptr);
+        EXPECT_EQ(instance->GetComponent<Look>()->art->Text(), "glow");
+        SceneObject::Destroy(*instance);
+        Step();
+        EXPECT_EQ(Assets::HandleCount("art/glow"), 1) << "held by the template, not by the instance";
+    }
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(glowing->HeldAssetCount(), 1u);
+    EXPECT_EQ(Assets::UnloadUnusedAssets(), 0) << "the template still uses it";
+
+    std::weak_ptr<ObjectTemplate> weak = glowing;
+    glowing.reset();
+    EXPECT_TRUE(Assets::IsLoaded("art/glow")) << "the catalogue still holds the template";
+    EXPECT_TRUE(Assets::Release("units/glowing"));
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(Assets::HandleCount("art/glow"), 0);
+    EXPECT_FALSE(Assets::IsLoaded("art/glow"));
+
+    // A template made anew loads it anew, once.
+    auto again = Assets::WaitForCompletion<ObjectTemplate>("units/glowing").Value();
+    SceneObject::Destroy(*again->Instantiate());
+    SceneObject::Destroy(*again->Instantiate());
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(Assets::HandleCount("art/glow"), 1);
+}
+
+TEST_F(ObjectTemplateTest, FailedContextLoadAnswersNullLogsAndIsAskedAgainNextBuild) {
+    Assets::RegisterCode("data/config", "json", [] { return std::make_shared<engine::TextAsset>("{}"); });
+    const char* const addresses[] = {"art/missing", "data/config"}; // absent; a text, not a look
+    for (const char* address : addresses) {
+        SCOPED_TRACE(address);
+        const std::string templateAddress = std::string("units/needs_") + address;
+        Assets::RegisterTemplate(templateAddress, [address](TemplateContext& context) -> SceneObject& {
+            SceneObject& root = context.CreateRoot("Needy");
+            // Asked for as a template: the text is the wrong type.
+            root.AddComponent<Stats>().power = context.LoadAsset<ObjectTemplate>(address) ? 1 : 0;
+            return root;
+        });
+        auto needy = Assets::WaitForCompletion<ObjectTemplate>(templateAddress).Value();
+        engine::LogCapture capture;
+        for (int i = 0; i < 2; ++i) {
+            SceneObject* instance = needy->Instantiate();
+            ASSERT_NE(instance, nullptr) << "the builder carries on without the asset";
+            EXPECT_EQ(instance->GetComponent<Stats>()->power, 0);
+        }
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error, address), 2u) << "each build asks again";
+        EXPECT_EQ(needy->HeldAssetCount(), 0u);
+        EXPECT_EQ(Assets::HandleCount(address), 0);
     }
 }
 

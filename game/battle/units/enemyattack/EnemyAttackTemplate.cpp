@@ -51,17 +51,9 @@ engine::SceneObject& EnemyAttackTemplate::Build(engine::TemplateContext& context
     imageRect.SetSizeDelta({0.0f, 0.0f});
     auto& image = imageObject.AddComponent<engine::ui::Image>();
     image.SetRaycastTarget(false);
-    // The prototype never shows, so it loads nothing. The catalogue's handle goes back at once: the
-    // image keeps the sprite it is given.
-    std::shared_ptr<const engine::Sprite> sprite;
-    if (!context.IsPrototype()) {
-        const std::string slash(SlashSprite);
-        if (auto loaded = engine::Assets::WaitForCompletion<engine::Sprite>(slash)) {
-            sprite = loaded.Value();
-            engine::Assets::Release(slash);
-        }
-    }
-    if (sprite) {
+    // Held by the template, so every strike shares one load of the slash; the prototype never
+    // shows and loads none.
+    if (auto sprite = context.IsPrototype() ? nullptr : context.LoadAsset<engine::Sprite>(SlashSprite)) {
         image.SetSprite(sprite);
     } else {
         image.SetColor(SlashFallback);

@@ -21,21 +21,6 @@ namespace Orrin::Game::Quillon::Battle {
 
 namespace {
 
-// The prototype loads nothing: it never shows and never runs the hook that gives a handle back.
-std::shared_ptr<const engine::Sprite> LoadSprite(const engine::TemplateContext& context, HitEffectView& view,
-                                                 std::string_view address) {
-    if (context.IsPrototype()) {
-        return nullptr;
-    }
-    const std::string key(address);
-    auto sprite = engine::Assets::WaitForCompletion<engine::Sprite>(key);
-    if (!sprite) {
-        return nullptr; // the load has logged why; the soft dot stands in
-    }
-    view.HoldAsset(key);
-    return sprite.Value();
-}
-
 engine::SceneObject& Point(std::string_view name, engine::SceneObject& parent, bool active) {
     engine::SceneObject& object = engine::SceneObject::CreateUI(std::string(name), &parent, active);
     engine::RectTransform& rect = *object.GetRectTransform();
@@ -129,11 +114,16 @@ engine::SceneObject& HitEffectTemplate::Build(engine::TemplateContext& context) 
     // Off until the controller plays it. The ring is the main system and the last to end, so its
     // stop is the effect's end; the flash and then the sparks are drawn over it, played with it.
     engine::SceneObject& particleObject = Point(ParticleName, root, false);
-    AddRing(OneShot(particleObject, LoadSprite(context, view, RingSprite)));
+    // The art is held by the template, so every burst shares one load of each sprite; the
+    // prototype never shows and loads none.
+    auto art = [&context](std::string_view address) {
+        return context.IsPrototype() ? nullptr : context.LoadAsset<engine::Sprite>(address);
+    };
+    AddRing(OneShot(particleObject, art(RingSprite)));
     engine::SceneObject& flashObject = Point(FlashName, particleObject, true);
-    AddFlash(OneShot(flashObject, LoadSprite(context, view, BurstSprite)));
+    AddFlash(OneShot(flashObject, art(BurstSprite)));
     engine::SceneObject& sparksObject = Point(SparksName, particleObject, true);
-    AddSparks(OneShot(sparksObject, LoadSprite(context, view, SparkSprite)));
+    AddSparks(OneShot(sparksObject, art(SparkSprite)));
     auto& particle = particleObject.AddComponent<ParticleController>();
     particle.UseOwnParticleSystem();
 

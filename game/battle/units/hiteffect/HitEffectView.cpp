@@ -1,6 +1,5 @@
 #include "game/battle/units/hiteffect/HitEffectView.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "game/sound/SoundUtility.h"
 #include "game/time/ParticleController.h"
@@ -24,13 +23,6 @@ void HitEffectView::Play() {
         }
     });
     SoundUtility::Play(SoundEffectId::SE_WeaponHit, false, SoundChannel::SE);
-}
-
-void HitEffectView::OnDestroy() {
-    for (const std::string& address : heldAssets_) {
-        engine::Assets::Release(address);
-    }
-    heldAssets_.clear();
 }
 
 void HitEffectView::Stop() {

@@ -2,11 +2,7 @@
 // The component on a hit effect's asset: its one particle effect, played once before the first
 // frame with the weapon-hit sound. When the particles have run out the effect's object destroys
 // itself, which ends its child scope. An asset without a particle controller shows and sounds
-// nothing and stays. The field is set by HitEffectTemplate; the art handles the template took for
-// this effect are given back when it is destroyed.
-#include <string>
-#include <utility>
-#include <vector>
+// nothing and stays. The field is set by HitEffectTemplate, whose template holds the art.
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -28,16 +24,12 @@ public:
     ParticleController* Particle() const { return _particle.Get(); }
     // The template's field; null for an asset without one.
     void SetFields(ParticleController* particle);
-    // An asset whose catalogue handle the template took for this effect.
-    void HoldAsset(std::string address) { heldAssets_.push_back(std::move(address)); }
 
 protected:
     void OnStart() override { Play(); }
-    void OnDestroy() override;
 
 private:
     engine::Ref<ParticleController> _particle;
-    std::vector<std::string> heldAssets_;
 };
 
 } // namespace Orrin::Game::Quillon::Battle

@@ -32,13 +32,13 @@ using engine::AnimatedProperty;
 using engine::AnimationCurve;
 using Key = engine::AnimationCurve::Key;
 
-std::shared_ptr<const engine::Sprite> LoadSprite(std::string_view address) {
-    const std::string key(address);
-    auto sprite = engine::Assets::WaitForCompletion<engine::Sprite>(key);
-    if (!sprite.Ok()) {
-        return engine::Sprite::Placeholder(key); // the load has logged why
+// Held by the template, so every knight built from it shares one load of each pose.
+std::shared_ptr<const engine::Sprite> LoadSprite(const engine::TemplateContext& context,
+                                                 std::string_view address) {
+    if (auto sprite = context.LoadAsset<engine::Sprite>(address)) {
+        return sprite;
     }
-    return sprite.Value();
+    return engine::Sprite::Placeholder(std::string(address)); // the load has logged why
 }
 
 // Every clip drives the same properties, so a pose never keeps what the one before it left
@@ -86,9 +86,9 @@ engine::RectTransform& FeetAnchored(engine::SceneObject& object, engine::Vector2
 
 } // namespace
 
-engine::AnimatorController PlayerTemplate::Controller(bool withArt) {
-    auto sprite = [withArt](std::string_view address) {
-        return withArt ? LoadSprite(address) : std::shared_ptr<const engine::Sprite>();
+engine::AnimatorController PlayerTemplate::Controller(const engine::TemplateContext* art) {
+    auto sprite = [art](std::string_view address) {
+        return art ? LoadSprite(*art, address) : std::shared_ptr<const engine::Sprite>();
     };
     const auto idle = sprite(IdleSprite);
     const float T = AttackDuration;
@@ -156,7 +156,7 @@ engine::SceneObject& PlayerTemplate::Build(engine::TemplateContext& context) {
     FeetAnchored(chara, Size);
     auto& charaImage = chara.AddComponent<engine::ui::Image>();
     charaImage.SetRaycastTarget(false);
-    engine::AnimatorController controller = Controller(withArt);
+    engine::AnimatorController controller = Controller(withArt ? &context : nullptr);
     if (withArt) {
         charaImage.SetSprite(controller.layers.front().DefaultState()->clip.spriteFrames.front().sprite);
     }

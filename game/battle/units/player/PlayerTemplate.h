@@ -49,8 +49,9 @@ public:
     static constexpr float DeadDuration = 0.5f;
 
     // The character's four animator states, with their sprites loaded from the catalogue (a
-    // sprite that cannot be loaded shows as the placeholder); without art when `withArt` is false.
-    static engine::AnimatorController Controller(bool withArt);
+    // sprite that cannot be loaded shows as the placeholder), held by `art`'s template; without
+    // art when `art` is null.
+    static engine::AnimatorController Controller(const engine::TemplateContext* art);
 
     static engine::SceneObject& Build(engine::TemplateContext& context);
     static void Register();

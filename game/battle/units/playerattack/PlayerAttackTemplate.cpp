@@ -47,20 +47,6 @@ engine::RectTransform& Centred(engine::SceneObject& object, engine::Vector2 size
     return rect;
 }
 
-// The prototype loads nothing: it never shows and never runs the hook that gives a handle back.
-std::shared_ptr<const engine::Sprite> LoadSprite(const engine::TemplateContext& context,
-                                                 PlayerAttackView& view, const std::string& address) {
-    if (context.IsPrototype()) {
-        return nullptr;
-    }
-    auto sprite = engine::Assets::WaitForCompletion<engine::Sprite>(address);
-    if (!sprite) {
-        return nullptr; // the load has logged why
-    }
-    view.HoldAsset(address);
-    return sprite.Value();
-}
-
 // Soft sparks shed as the attack flies; they stay where they were born, shrink and fade.
 ParticleController& AddTrail(engine::SceneObject& root, int level) {
     engine::SceneObject& object =
@@ -120,7 +106,11 @@ engine::SceneObject& PlayerAttackTemplate::Build(engine::TemplateContext& contex
     engine::RectTransform& imageRect = Centred(imageObject, Size);
     auto& image = imageObject.AddComponent<engine::ui::Image>();
     image.SetRaycastTarget(false);
-    if (auto sprite = LoadSprite(context, view, SpriteAddress(chain, level))) {
+    // Held by the template, so every throw of this attack shares one load of its art; the
+    // prototype never shows and loads none.
+    if (auto sprite = context.IsPrototype()
+                          ? nullptr
+                          : context.LoadAsset<engine::Sprite>(SpriteAddress(chain, level))) {
         image.SetSprite(std::move(sprite));
     } else {
         image.SetColor(TintOf(level));

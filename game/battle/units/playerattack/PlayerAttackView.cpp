@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/flow/clock/BattleClocks.h"
@@ -28,13 +27,6 @@ void PlayerAttackView::OnCreate() {
     } else {
         engine::Log::Error("the attack has no collision; it hits nothing", this);
     }
-}
-
-void PlayerAttackView::OnDestroy() {
-    for (const std::string& address : heldAssets_) {
-        engine::Assets::Release(address);
-    }
-    heldAssets_.clear();
 }
 
 void PlayerAttackView::RelayHit(IDamageable& target, engine::Vector3 hitPoint,

@@ -52,14 +52,10 @@ public:
     // The template's fields.
     void SetFields(engine::RectTransform& selfTransform, engine::RectTransform& attackImage,
                    AttackCollision& attackCollision, ParticleController* particleController);
-    // An asset whose catalogue handle the template took for this attack: given back when the view
-    // is destroyed, so the art stays loaded while some attack shows it.
-    void HoldAsset(std::string address) { heldAssets_.push_back(std::move(address)); }
 
 protected:
     void OnCreate() override; // hands the collider's reports to the hit relay
     void OnUpdate() override;
-    void OnDestroy() override;
 
 private:
     void RelayHit(IDamageable& target, engine::Vector3 hitPoint, engine::Vector3 targetPosition);
@@ -76,7 +72,6 @@ private:
     int _targetSetCount = 0;
     float _rotateSpeed = 0.0f;
     bool finished_ = false;
-    std::vector<std::string> heldAssets_;
 };
 
 } // namespace Orrin::Game::Quillon::Battle

@@ -7,6 +7,7 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/core/Error.h"
+#include "engine/scene/SceneObject.h"
 #include "game/battle/units/enemyattack/EnemyAttackTestSupport.h"
 
 namespace enemyattacktest {
@@ -61,6 +62,22 @@ TEST_F(EnemyAttackFactoryTest, TwoAttacksInOneFrameShareOneLoadAndEachCarriesIts
     auto third = factory->Create(Param(1.0f, CountedAddress), {});
     EXPECT_TRUE(third.IsDone() && !third.IsFaulted());
     EXPECT_EQ(loads, 1);
+}
+
+// The slash belongs to the template the factory keeps, not to each strike: once a strike has gone
+// the next one finds it still drawn.
+TEST_F(EnemyAttackFactoryTest, TheSlashOutlivesEachStrikeAndIsLoadedOnceForAll) {
+    RegisterCounted();
+    for (int strike = 0; strike < 2; ++strike) {
+        SCOPED_TRACE(strike);
+        auto created = factory->Create(Param(1.0f, CountedAddress), {});
+        Step(kFrame64);
+        ASSERT_TRUE(created.IsDone() && !created.IsFaulted());
+        engine::SceneObject::Destroy(created.Result().View->GetSceneObject());
+        Step(kFrame64);
+        EXPECT_TRUE(engine::Assets::IsLoaded(EnemyAttackTemplate::SlashSprite));
+        EXPECT_EQ(engine::Assets::HandleCount(EnemyAttackTemplate::SlashSprite), 1);
+    }
 }
 
 TEST_F(EnemyAttackFactoryTest, AFailedLoadFailsItsCreatesAndIsForgottenSoTheNextAttackLoadsAgain) {

@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "game/battle/units/hiteffect/HitEffectTestSupport.h"
 
 namespace hiteffecttest {
@@ -42,6 +44,26 @@ TEST_F(HitEffectFactoryTest, TwoHitsInOneFrameLoadTheAssetOnceAndBothShowAtOnce)
     ASSERT_TRUE(a.View && b.View && a.State && b.State);
     EXPECT_NE(a.View.Get(), b.View.Get());
     EXPECT_EQ(EffectLayer().ChildCount(), 2u);
+}
+
+// The art belongs to the template the factory keeps, not to each burst: once a burst has gone the
+// next one finds it still drawn, and no burst takes a load of its own.
+TEST_F(HitEffectFactoryTest, TheArtOutlivesEachBurstAndIsLoadedOnceForAll) {
+    RegisterCounted();
+    const std::string_view art[] = {HitEffectTemplate::RingSprite, HitEffectTemplate::BurstSprite,
+                                    HitEffectTemplate::SparkSprite};
+    for (int hit = 0; hit < 2; ++hit) {
+        SCOPED_TRACE(hit);
+        auto created = factory->Create(Param(CanvasPoint(0.0f, 0.0f), CountedAddress), {});
+        ASSERT_TRUE(created.IsDone() && !created.IsFaulted());
+        engine::SceneObject::Destroy(created.Result().View->GetSceneObject());
+        Step();
+        ASSERT_EQ(EffectLayer().ChildCount(), 0u);
+        for (std::string_view address : art) {
+            EXPECT_TRUE(engine::Assets::IsLoaded(address)) << address;
+            EXPECT_EQ(engine::Assets::HandleCount(address), 1) << address;
+        }
+    }
 }
 
 TEST_F(HitEffectFactoryTest, AFailedLoadFailsThatHitAndIsForgottenSoTheNextHitLoadsAgain) {

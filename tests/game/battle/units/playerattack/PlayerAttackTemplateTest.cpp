@@ -56,7 +56,21 @@ TEST_F(PlayerAttackAssets, EveryCardsAttackBuildsWithItsArtOnThePlayerAttackLaye
         EXPECT_NE(image->GetSprite(), nullptr) << "its art is drawn";
         EXPECT_EQ(view->Particles() == nullptr, address.rfind("attack/thunder_", 0) == 0)
             << "every attack but the thunder leaves a trail";
+        // A second throw shares the first one's art, which outlives both while the template lives.
+        const std::string art = "art/attack_" + address.substr(std::string("attack/").size());
+        engine::SceneObject* second = loaded.Value()->Instantiate();
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->GetComponent<PlayerAttackView>()
+                      ->AttackImage()
+                      ->GetSceneObject()
+                      .GetComponent<engine::ui::Image>()
+                      ->GetSprite(),
+                  image->GetSprite());
         engine::SceneObject::Destroy(*object);
+        engine::SceneObject::Destroy(*second);
+        Frames(1);
+        EXPECT_EQ(engine::Assets::HandleCount(art), 1) << "one load for every throw";
+        EXPECT_TRUE(engine::Assets::IsLoaded(art)) << "no throw in flight, yet the art stays drawn";
         engine::Assets::Release(address);
     }
     Frames(1);
@@ -65,7 +79,7 @@ TEST_F(PlayerAttackAssets, EveryCardsAttackBuildsWithItsArtOnThePlayerAttackLaye
     for (const std::string& address : addresses) {
         const std::string chainLevel = address.substr(std::string("attack/").size());
         EXPECT_EQ(engine::Assets::HandleCount("art/attack_" + chainLevel), 0)
-            << "the art goes back with the view";
+            << "the art goes back with the template";
     }
 }
 
