@@ -1,0 +1,422 @@
+// The battlefield as a scene: the player, a wave of enemies of the shipped masters and the attacks
+// of shipped cards on the battle canvas, wired as the battle wires them in combat, on fixed 1/60 s
+// frames with a seeded random. A throw of each move type is followed from the throw to the coin in
+// the money box; an enemy's swing is followed to the player's HP; and the scene is drawn headless
+// to PNG mid-fight (beside the test binary, in screenshots/) and probed where the units stand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/math/Color.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
+#include "game/battle/units/damagetext/DamageTextView.h"
+#include "game/battle/units/enemy/EnemyPhase.h"
+#include "game/battle/units/enemy/EnemyState.h"
+#include "game/battle/units/enemy/EnemyView.h"
+#include "game/battle/units/enemyattack/EnemyAttackView.h"
+#include "game/battle/units/hiteffect/HitEffectView.h"
+#include "game/battle/units/moneybox/MoneyBoxView.h"
+#include "game/battle/units/moneybox/MoneyBulletView.h"
+#include "game/battle/units/moneybox/MoneyShootingView.h"
+#include "game/battle/units/player/PlayerLifeStatus.h"
+#include "game/battle/units/player/PlayerState.h"
+#include "game/battle/units/player/PlayerView.h"
+#include "game/battle/units/playerattack/PlayerAttackView.h"
+#include "game/master/CardData.h"
+#include "game/sound/SoundEffectId.h"
+#include "support/EngineFixture.h"
+#include "support/FieldRig.h"
+
+namespace {
+
+using fieldrig::FieldRig;
+using fieldrig::FieldRigOptions;
+using Orrin::Game::SoundEffectId;
+using Orrin::Game::Quillon::Battle::DamageTextView;
+using Orrin::Game::Quillon::Battle::EnemyPhase;
+using Orrin::Game::Quillon::Battle::EnemyState;
+using Orrin::Game::Quillon::Battle::EnemyView;
+using Orrin::Game::Quillon::Battle::HitEffectView;
+using Orrin::Game::Quillon::Battle::LocatorType;
+using Orrin::Game::Quillon::Battle::MainCanvasTemplate;
+using Orrin::Game::Quillon::Battle::MoneyBulletView;
+using Orrin::Game::Quillon::Battle::MoneyShootingView;
+using Orrin::Game::Quillon::Battle::MoveType;
+using Orrin::Game::Quillon::Battle::MoveTypeNames;
+using Orrin::Game::Quillon::Battle::PlayerAttackView;
+using Orrin::Game::Quillon::Battle::PlayerView;
+
+constexpr std::uint64_t Seed = 20270212;
+constexpr int SlimeId = 1; // ground, 30 HP, power 4
+constexpr int BatId = 2;   // sky
+constexpr int MushroomId = 3;
+// The enemy root in view near the battlefield's middle, so a throw reaches the wave at once.
+constexpr float EnemyRootInView = 0.0f;
+
+std::filesystem::path ScreenshotFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots";
+}
+
+class FieldScene : public enginetest::EngineFixture {
+protected:
+    void Build(FieldRigOptions options) {
+        engine::Random::SeedShared(Seed);
+        rig = std::make_unique<FieldRig>(GetEngine(), std::move(options));
+    }
+    ~FieldScene() override { rig.reset(); }
+
+    std::unique_ptr<FieldRig> rig;
+};
+
+// A level-3 card of each move type: each deals at least a slime's 30 HP in one hit.
+struct ThrowCase {
+    int CardId;
+    MoveType Move;
+};
+std::string CaseName(const ::testing::TestParamInfo<ThrowCase>& info) {
+    return std::string(MoveTypeNames[static_cast<std::size_t>(info.param.Move)]);
+}
+
+class FieldThrow : public FieldScene, public ::testing::WithParamInterface<ThrowCase> {};
+
+// What a frame of the fight showed.
+struct FightLog {
+    int MostHitEffects = 0;
+    std::vector<std::string> DamageTexts;
+};
+
+TEST_P(FieldThrow, AThrowHitsKillsAndPaysACoinThatFliesToTheMoneyBox) {
+    const ThrowCase c = GetParam();
+    FieldRigOptions options;
+    options.EnemyIds = {SlimeId};
+    options.EnemyRootX = EnemyRootInView;
+    Build(options);
+    engine::LogCapture capture;
+    const auto card = Orrin::Game::CardData::FindById(c.CardId);
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->MoveType(), c.Move);
+    std::shared_ptr<EnemyState> enemy = rig->Driver().Enemies().at(0);
+    ASSERT_GE(card->Damage(), static_cast<int>(enemy->MaxHp()));
+    std::vector<float> hpSeen;
+    auto hpWatch = enemy->Hp().AsObservable().Skip(1).Subscribe([&](float hp) { hpSeen.push_back(hp); });
+
+    rig->Driver().ThrowCard(c.CardId);
+    FightLog log;
+    // What each frame shows: the hit effects up, and the first damage number's text.
+    const auto look = [&] {
+        const int effects = static_cast<int>(rig->ChildrenWith<HitEffectView>(LocatorType::Effect).size());
+        log.MostHitEffects = std::max(log.MostHitEffects, effects);
+        for (DamageTextView* number : rig->ChildrenWith<DamageTextView>(LocatorType::DamageText)) {
+            if (number->DamageText() && log.DamageTexts.empty()) {
+                log.DamageTexts.push_back(number->DamageText()->GetText());
+            }
+        }
+    };
+    const bool dead = rig->StepUntil(
+        [&] {
+            look();
+            return enemy->IsDead();
+        },
+        60 * 4);
+    ASSERT_TRUE(dead) << MoveTypeNames[static_cast<std::size_t>(c.Move)] << " never killed the slime";
+    // The number's asset loads with the first hit: it shows a frame or two later.
+    rig->StepUntil(
+        [&] {
+            look();
+            return !log.DamageTexts.empty();
+        },
+        10);
+    // The throw went at the slime, the only enemy, and one hit took all its HP.
+    ASSERT_EQ(rig->Driver().Throws().size(), 1u);
+    EXPECT_EQ(rig->Driver().Throws()[0].TargetInstanceId, enemy->InstanceId());
+    ASSERT_FALSE(hpSeen.empty());
+    EXPECT_EQ(hpSeen.front(), 0.0f);
+    EXPECT_EQ(enemy->Phase().Value(), EnemyPhase::Dead);
+    // The counted hit showed its effect and the card's damage as a number.
+    EXPECT_GE(log.MostHitEffects, 1);
+    ASSERT_EQ(log.DamageTexts.size(), 1u);
+    EXPECT_EQ(log.DamageTexts[0], std::to_string(card->Damage()));
+    // The death paid one coin.
+    ASSERT_EQ(rig->Driver().Deaths().size(), 1u);
+    EXPECT_EQ(rig->Driver().Deaths()[0].MoneyAfter, 1);
+    EXPECT_EQ(rig->Money().Money().Value(), 1);
+
+    // The coin: it pops up from the enemy, comes down to the drop line, then flies to the box's coin
+    // icon; only then does the box roll to 1.
+    MoneyShootingView* shooting = rig->Canvas().MoneyBoxView()->ShootingView();
+    ASSERT_NE(shooting, nullptr);
+    ASSERT_GE(shooting->BulletCount(), 1u);
+    MoneyBulletView* coin = shooting->Bullet(0);
+    ASSERT_NE(coin, nullptr);
+    const engine::Vector3 start = rig->Driver().Deaths()[0].Position;
+    const float dropY = rig->Canvas().MoneyBoxView()->DropLine()->Position().y;
+    const engine::Vector3 goal = shooting->GoalPoint()->Position();
+    EXPECT_EQ(rig->Canvas().MoneyBoxView()->ShownMoney(), 0);
+    float highest = -1e9f;
+    bool landed = false;
+    std::vector<engine::Vector3> path;
+    const bool arrived = rig->StepUntil(
+        [&] {
+            if (!coin->IsShooting()) {
+                return true;
+            }
+            const engine::Vector3 at = coin->GetTransform().Position();
+            path.push_back(at);
+            highest = std::max(highest, at.y);
+            landed = landed || std::fabs(at.y - dropY) < 0.02f;
+            if (path.size() > 1 && rig->Canvas().MoneyBoxView()->ShownMoney() != 0) {
+                ADD_FAILURE() << "the counter rolled before the coin arrived";
+            }
+            return false;
+        },
+        60 * 5);
+    ASSERT_TRUE(arrived) << "the coin never reached the box";
+    ASSERT_GE(path.size(), 10u);
+    EXPECT_GT(highest, start.y + 0.3f) << "the coin pops up from the enemy first";
+    EXPECT_TRUE(landed) << "the coin comes down to the drop line at y " << dropY;
+    const engine::Vector3 last = path.back();
+    EXPECT_LT(std::hypot(last.x - goal.x, last.y - goal.y), 0.2f) << "the coin's flight ends at the box";
+    EXPECT_TRUE(rig->StepUntil([&] { return rig->Canvas().MoneyBoxView()->ShownMoney() == 1; }, 60));
+    EXPECT_EQ(rig->Canvas().MoneyBoxView()->MoneyValueText()->GetText(), "1");
+
+    // Once everything has settled: the hit sounded once, the throw once, the coin once, and the
+    // effect and the number are gone.
+    rig->Step(90);
+    // (A card may throw with the hit's own sound.)
+    const bool throwSoundsLikeHit = card->SoundId() == SoundEffectId::SE_WeaponHit;
+    EXPECT_EQ(rig->PlaysOf(SoundEffectId::SE_WeaponHit), throwSoundsLikeHit ? 2 : 1);
+    EXPECT_EQ(rig->PlaysOf(card->SoundId()), throwSoundsLikeHit ? 2 : 1);
+    EXPECT_EQ(rig->PlaysOf(SoundEffectId::SE_Coin), 1);
+    EXPECT_TRUE(rig->ChildrenWith<HitEffectView>(LocatorType::Effect).empty());
+    EXPECT_TRUE(rig->ChildrenWith<DamageTextView>(LocatorType::DamageText).empty());
+    EXPECT_EQ(rig->Driver().Deaths().size(), 1u);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMoveType, FieldThrow,
+                         ::testing::Values(ThrowCase{103, MoveType::Straight},
+                                           ThrowCase{303, MoveType::Parabola},
+                                           ThrowCase{403, MoveType::Boomerang},
+                                           ThrowCase{503, MoveType::Direct}),
+                         CaseName);
+
+// With every enemy dead the card's attack is dropped: nothing is made.
+TEST_F(FieldScene, AThrowWithNoLivingEnemyIsDropped) {
+    FieldRigOptions options;
+    options.EnemyIds = {SlimeId};
+    options.EnemyRootX = EnemyRootInView;
+    Build(options);
+    rig->Driver().Enemies().at(0)->TakeDamage(1000.0f);
+    rig->Driver().ThrowCard(103);
+    rig->Step(30);
+    ASSERT_EQ(rig->Driver().Throws().size(), 1u);
+    EXPECT_EQ(rig->Driver().Throws()[0].TargetInstanceId, -1);
+    EXPECT_TRUE(rig->ChildrenWith<PlayerAttackView>(LocatorType::PlayerAttack).empty());
+    EXPECT_EQ(rig->PlaysOf(SoundEffectId::SE_WeaponHit), 0);
+}
+
+// The shipped first wave walks up to the player; the first swing sends one attack, which takes the
+// enemy's power off the player's HP once, and nothing more happens to the HP until the next swing.
+TEST_F(FieldScene, AnEnemysSwingSendsAnAttackThatLowersThePlayersHpOnce) {
+    Build({});
+    engine::LogCapture capture;
+    const std::vector<int> wave = FieldRig::WaveEnemyIds(1, 1, 1);
+    ASSERT_EQ(rig->Driver().Enemies().size(), wave.size());
+    const float maxHp = rig->Player().Hp().Value();
+    std::vector<float> hpSeen;
+    auto hpWatch =
+        rig->Player().Hp().AsObservable().Skip(1).Subscribe([&](float hp) { hpSeen.push_back(hp); });
+
+    rig->Driver().StartBattling();
+    ASSERT_TRUE(rig->StepUntil([&] { return !rig->Driver().EnemyAttacks().empty(); }, 60 * 30))
+        << "no enemy reached the player and swung";
+    const fieldrig::EnemyAttackRecord first = rig->Driver().EnemyAttacks().front();
+    std::shared_ptr<EnemyState> attacker;
+    for (const auto& enemy : rig->Driver().Enemies()) {
+        if (enemy->InstanceId() == first.EnemyInstanceId) {
+            attacker = enemy;
+        }
+    }
+    ASSERT_NE(attacker, nullptr);
+    EXPECT_EQ(attacker->Phase().Value(), EnemyPhase::Attack);
+    EXPECT_EQ(first.Damage, static_cast<float>(attacker->Power()));
+    EXPECT_TRUE(hpSeen.empty()) << "the swing itself does no damage: its attack does";
+
+    // The attack lands and goes.
+    ASSERT_TRUE(rig->StepUntil([&] { return !first.Made.View; }, 60)) << "the enemy attack never hit";
+    ASSERT_EQ(hpSeen.size(), 1u);
+    EXPECT_EQ(hpSeen[0], maxHp - first.Damage);
+    EXPECT_EQ(rig->PlaysOf(SoundEffectId::SE_EnemyAttack), 1);
+
+    // Until the next attack is made the HP holds; the next one takes the power once more.
+    const std::size_t madeSoFar = rig->Driver().EnemyAttacks().size();
+    ASSERT_TRUE(rig->StepUntil([&] { return rig->Driver().EnemyAttacks().size() > madeSoFar; }, 60 * 5));
+    EXPECT_EQ(hpSeen.size(), madeSoFar);
+    rig->Step(30);
+    EXPECT_EQ(hpSeen.size(), rig->Driver().EnemyAttacks().size());
+    for (std::size_t i = 1; i < hpSeen.size(); ++i) {
+        EXPECT_LT(hpSeen[i], hpSeen[i - 1]);
+    }
+    EXPECT_EQ(rig->Player().Status().Value(), Orrin::Game::Quillon::Battle::PlayerLifeStatus::Battle);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+}
+
+// The battlefield drawn headless at the reference size (one pixel per canvas unit).
+class FieldPicture : public FieldScene {
+protected:
+    FieldPicture() {
+        engine::SoftwareRendererOptions options;
+        options.width = static_cast<int>(MainCanvasTemplate::ReferenceSize.x);
+        options.height = static_cast<int>(MainCanvasTemplate::ReferenceSize.y);
+        options.canvasWidth = MainCanvasTemplate::ReferenceSize.x;
+        options.canvasHeight = MainCanvasTemplate::ReferenceSize.y;
+        renderer = engine::SoftwareRenderer::Create(options);
+        renderSystem = std::make_unique<engine::RenderSystem>(GetEngine(), renderer.get());
+    }
+    ~FieldPicture() override {
+        rig.reset();
+        renderSystem.reset();
+    }
+
+    // The world point at the centre of a rectangle moved by `offset` of its own units.
+    static engine::Vector3 PointOn(engine::RectTransform& rect, engine::Vector2 offset) {
+        const engine::Vector2 pivot = rect.Pivot();
+        const engine::Vector2 size = rect.Rect().Size();
+        return rect.TransformPoint(
+            {(0.5f - pivot.x) * size.x + offset.x, (0.5f - pivot.y) * size.y + offset.y, 0.0f});
+    }
+    engine::Rgba8 PixelAt(engine::Vector3 world) {
+        return renderer->ReadCanvasPixel(rig->ScreenPoint(world));
+    }
+
+    std::unique_ptr<engine::SoftwareRenderer> renderer;
+    std::unique_ptr<engine::RenderSystem> renderSystem;
+};
+
+std::string Describe(engine::Rgba8 c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+bool Greenish(engine::Rgba8 c) {
+    return c.g > c.r + 30 && c.g > c.b + 30;
+}
+bool Purplish(engine::Rgba8 c) {
+    return c.b > c.g + 30 && c.r > c.g + 10;
+}
+bool Reddish(engine::Rgba8 c) {
+    return c.r > c.g + 60 && c.r > c.b + 50;
+}
+// Light grey armour, unlike the sky (much bluer than red) and the clouds (white).
+bool Steel(engine::Rgba8 c) {
+    return c.r > 150 && c.r < 245 && std::abs(c.r - c.g) < 25 && std::abs(c.b - c.r) < 40;
+}
+
+TEST_F(FieldPicture, MidFightThePlayerTheEnemiesAnAttackADamageNumberAndACoinShow) {
+    ASSERT_NE(renderer, nullptr);
+    FieldRigOptions options;
+    options.EnemyIds = {SlimeId, BatId, MushroomId, BatId};
+    options.EnemyRootX = EnemyRootInView;
+    Build(options);
+    engine::LogCapture capture;
+    // A thunder kills the nearest enemy where it stands; its number and coin are still up when a
+    // sword follows.
+    rig->Driver().ThrowCard(503);
+    ASSERT_TRUE(rig->StepUntil([&] { return rig->Driver().DeadEnemyCount() == 1; }, 60 * 2));
+    rig->Step(6);
+    rig->Driver().ThrowCard(103);
+    ASSERT_TRUE(rig->StepUntil(
+        [&] {
+            const auto& throws = rig->Driver().Throws();
+            PlayerAttackView* sword = throws.size() == 2 ? throws[1].Made.View.Get() : nullptr;
+            return sword != nullptr && sword->GetTransform().Position().x >
+                                           rig->Locator(LocatorType::PlayerAttack).Position().x + 0.6f;
+        },
+        60));
+    ASSERT_FALSE(rig->ChildrenWith<DamageTextView>(LocatorType::DamageText).empty()) << "the number is up";
+    MoneyBulletView* coin = rig->Canvas().MoneyBoxView()->ShootingView()->Bullet(0);
+    ASSERT_TRUE(coin->IsShooting()) << "the coin is on its way";
+    std::filesystem::create_directories(ScreenshotFolder());
+    ASSERT_TRUE(renderer->SavePng((ScreenshotFolder() / "field-mid-fight.png").string()));
+
+    // The player: its red cape and shield and its steel armour within its picture.
+    PlayerView* player = nullptr;
+    for (PlayerView* view : rig->ChildrenWith<PlayerView>(LocatorType::Player)) {
+        player = view;
+    }
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->CharaRoot(), nullptr);
+    engine::RectTransform* chara = player->CharaRoot();
+    if (engine::SceneObject* image = FieldRig::FindByName(chara->GetSceneObject(), "Chara")) {
+        chara = image->GetRectTransform();
+    }
+    int red = 0;
+    int steel = 0;
+    std::string seen;
+    for (float x = -0.4f; x <= 0.41f; x += 0.1f) {
+        for (float y = -0.4f; y <= 0.41f; y += 0.1f) {
+            const engine::Vector2 size = chara->Rect().Size();
+            const engine::Rgba8 colour = PixelAt(PointOn(*chara, {x * size.x, y * size.y}));
+            red += Reddish(colour) ? 1 : 0;
+            steel += Steel(colour) ? 1 : 0;
+            seen += " " + Describe(colour);
+        }
+    }
+    EXPECT_GE(red, 3) << "the player's cape and shield:" << seen;
+    EXPECT_GE(steel, 3) << "the player's helmet and chest plate:" << seen;
+
+    // The three living enemies: slime green, bat purple, mushroom red, at their bodies' centres;
+    // the wave spans both bands.
+    int ground = 0;
+    int sky = 0;
+    for (const auto& enemy : rig->Driver().Enemies()) {
+        if (enemy->IsDead()) {
+            continue;
+        }
+        EnemyView* view = nullptr;
+        for (EnemyView* candidate : rig->ChildrenWith<EnemyView>(LocatorType::EnemyRoot)) {
+            if (candidate->InstanceId() == enemy->InstanceId()) {
+                view = candidate;
+            }
+        }
+        ASSERT_NE(view, nullptr) << "enemy " << enemy->InstanceId();
+        engine::RectTransform* body = view->CharaRoot();
+        ASSERT_NE(body, nullptr);
+        if (engine::SceneObject* image = FieldRig::FindByName(body->GetSceneObject(), "Chara")) {
+            body = image->GetRectTransform();
+        }
+        const engine::Rgba8 colour = PixelAt(PointOn(*body, {0.0f, 0.0f}));
+        switch (enemy->EnemyId()) {
+        case SlimeId:
+            EXPECT_TRUE(Greenish(colour)) << "the slime shows " << Describe(colour);
+            ++ground;
+            break;
+        case BatId:
+            EXPECT_TRUE(Purplish(colour)) << "the bat shows " << Describe(colour);
+            ++sky;
+            break;
+        case MushroomId:
+            EXPECT_TRUE(Reddish(colour)) << "the mushroom shows " << Describe(colour);
+            ++ground;
+            break;
+        default:
+            ADD_FAILURE() << "an enemy of kind " << enemy->EnemyId();
+        }
+    }
+    EXPECT_EQ(ground + sky, 3);
+    EXPECT_GE(ground, 1);
+    EXPECT_GE(sky, 1);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+}
+
+} // namespace
