@@ -172,6 +172,17 @@ TEST_F(AssetsTest, ReleaseOfAStaleInstanceIsRefused) {
     EXPECT_EQ(Assets::HandleCount("text/hello"), 1);
 }
 
+// Holds answers for the very instance: a stale copy, kept past the last Release, is not held.
+TEST_F(AssetsTest, HoldsIsTrueOnlyForTheInstanceTheCatalogueHasLoaded) {
+    auto old = LoadNow<TextAsset>("text/hello");
+    EXPECT_TRUE(Assets::Holds(*old));
+    Assets::Release("text/hello");
+    EXPECT_FALSE(Assets::Holds(*old));
+    auto fresh = LoadNow<TextAsset>("text/hello");
+    EXPECT_FALSE(Assets::Holds(*old));
+    EXPECT_TRUE(Assets::Holds(*fresh));
+}
+
 // Holders that went away without a Release (a destroyed scene's views) leave assets that only
 // the catalogue holds: those go, what someone still holds stays the same instance.
 TEST_F(AssetsTest, UnloadUnusedAssetsForgetsWhatOnlyTheCatalogueHolds) {

@@ -237,6 +237,27 @@ TEST_F(ObjectTemplateTest, AssetsLoadedThroughTheContextLoadOncePerTemplateAndGo
     EXPECT_EQ(Assets::HandleCount("art/glow"), 1);
 }
 
+// A template that outlives the catalogue's load of its art (released behind its back, or a reset)
+// gives back nothing it no longer holds, quietly, and leaves a newer load alone.
+TEST_F(ObjectTemplateTest, ATemplateGoingAfterItsArtWasForgottenLeavesTheNewerLoadAlone) {
+    Assets::RegisterCode("art/glow", "text", [] { return std::make_shared<engine::TextAsset>("glow"); });
+    Assets::RegisterTemplate("units/glowing", [](TemplateContext& context) -> SceneObject& {
+        SceneObject& root = context.CreateRoot("Glowing");
+        root.AddComponent<Look>().art = context.LoadAsset<engine::TextAsset>("art/glow");
+        return root;
+    });
+    auto glowing = Assets::WaitForCompletion<ObjectTemplate>("units/glowing").Value();
+    SceneObject::Destroy(*glowing->Instantiate());
+    ASSERT_TRUE(Assets::Release("art/glow")); // the template's handle, given back by someone else
+    auto newer = Assets::WaitForCompletion<engine::TextAsset>("art/glow").Value();
+    engine::LogCapture capture;
+    glowing.reset();
+    EXPECT_TRUE(Assets::Release("units/glowing"));
+    EXPECT_EQ(capture.Entries().size(), 0u);
+    EXPECT_EQ(Assets::HandleCount("art/glow"), 1) << "the newer load keeps its handle";
+    EXPECT_TRUE(Assets::Holds(*newer));
+}
+
 TEST_F(ObjectTemplateTest, FailedContextLoadAnswersNullLogsAndIsAskedAgainNextBuild) {
     Assets::RegisterCode("data/config", "json", [] { return std::make_shared<engine::TextAsset>("{}"); });
     const char* const addresses[] = {"art/missing", "data/config"}; // absent; a text, not a look
