@@ -526,9 +526,19 @@ std::string ContentValidator::EnemySpriteAddress(std::string_view templateAddres
     return "art/enemy_" + std::string(templateAddress.substr(prefix.size()));
 }
 
-ContentReport ContentValidator::Validate(const Tables& tables, const SpriteLookup& isSprite) {
+ContentReport ContentValidator::Validate(const Tables& tables, const SpriteLookup& isSprite,
+                                         const TemplateLookup& isTemplate) {
     ContentReport report;
     Checker(tables, isSprite, report).Run();
+    if (isTemplate) {
+        for (const auto* addresses : {&report.enemyTemplates, &report.attackTemplates}) {
+            for (const std::string& address : *addresses) {
+                if (!isTemplate(address)) {
+                    report.problems.push_back(fmt::format("template \"{}\" is not registered", address));
+                }
+            }
+        }
+    }
     return report;
 }
 

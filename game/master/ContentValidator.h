@@ -2,7 +2,8 @@
 // Checks the authored master tables (their JSON form, {"Rows": [...]} per table) for what the
 // game relies on but never checks at run time: ids that point at rows, the first wave, upgrade
 // levels numbered from 1, rising prices and difficulty, enum numbers in range, positive
-// durations, card icons that name sprites. Used by the content test and by tools over
+// durations, card icons that name sprites, and (given a lookup) the templates the battle must
+// register. Used by the content test and by tools over
 // assets/master/; it owns nothing and keeps no state between calls.
 #include <filesystem>
 #include <functional>
@@ -43,7 +44,13 @@ public:
     // address of another form.
     static std::string EnemySpriteAddress(std::string_view templateAddress);
 
-    static ContentReport Validate(const Tables& tables, const SpriteLookup& isSprite);
+    // Answers whether an address names a registered object template.
+    using TemplateLookup = std::function<bool(const std::string& address)>;
+
+    // With a template lookup, every enemy and attack template the content names must be registered
+    // too (the battle registers them; this layer cannot see them, so the caller answers).
+    static ContentReport Validate(const Tables& tables, const SpriteLookup& isSprite,
+                                  const TemplateLookup& isTemplate = {});
 };
 
 } // namespace Orrin::Game

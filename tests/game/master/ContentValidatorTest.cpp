@@ -218,6 +218,19 @@ TEST(ContentValidator, SmallFixturePasses) {
               (std::vector<std::string>{"attack/a", "attack/b", "attack/c", "attack/d"}));
 }
 
+// With a template lookup, each listed template that is not registered is one problem, named.
+TEST(ContentValidator, NamesEachListedTemplateThatIsNotRegistered) {
+    const auto registered = [](const std::string& address) {
+        return address != "enemy/bat" && address != "attack/c";
+    };
+    const ContentReport report = ContentValidator::Validate(Fixture(), &FixtureSprite, registered);
+    ASSERT_EQ(report.problems.size(), 2u) << Lines(report.problems);
+    EXPECT_FALSE(report.Find("template \"enemy/bat\" is not registered").empty()) << Lines(report.problems);
+    EXPECT_FALSE(report.Find("template \"attack/c\" is not registered").empty()) << Lines(report.problems);
+    EXPECT_TRUE(
+        ContentValidator::Validate(Fixture(), &FixtureSprite, [](const std::string&) { return true; }).Ok());
+}
+
 struct BadCase {
     const char* name;
     std::function<void(ContentValidator::Tables&)> spoil;
