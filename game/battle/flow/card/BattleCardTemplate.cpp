@@ -41,19 +41,13 @@ engine::RectTransform& Side(engine::SceneObject& parent, std::string_view name) 
     return Stretch(side);
 }
 
-// The prototype loads nothing: it never shows and never runs the hook that gives a handle back.
-std::shared_ptr<const engine::Sprite> LoadSprite(const engine::TemplateContext& context, BattleCardView& view,
+// The prototype loads nothing: it never shows. Instances share the art the template holds.
+std::shared_ptr<const engine::Sprite> LoadSprite(const engine::TemplateContext& context, BattleCardView&,
                                                  std::string_view address) {
     if (context.IsPrototype()) {
         return nullptr;
     }
-    const std::string key(address);
-    auto sprite = engine::Assets::WaitForCompletion<engine::Sprite>(key);
-    if (!sprite) {
-        return nullptr; // the load has logged why
-    }
-    view.HoldAsset(key);
-    return sprite.Value();
+    return context.LoadAsset<engine::Sprite>(address); // null (logged) when it cannot load
 }
 
 // A short golden burst around the card: sparks fly outward, shrink and fade.

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/assets/Assets.h"
 #include "engine/async/Wait.h"
 #include "engine/core/Assert.h"
 #include "engine/math/Mathf.h"
@@ -34,13 +33,6 @@ void BattleCardView::OnCreate() {
     if (ParticleController* particle = _activateParticle.Get()) {
         _activateParticleBaseScale = particle->GetTransform().LocalScale();
     }
-}
-
-void BattleCardView::OnDestroy() {
-    for (const std::string& address : heldAssets_) {
-        engine::Assets::Release(address);
-    }
-    heldAssets_.clear();
 }
 
 engine::RectTransform& BattleCardView::Own() const {

@@ -6,8 +6,6 @@
 // clock is paused) and ends through its token or with the view. Its fields are set by
 // BattleCardTemplate; the presenter decides targets and durations.
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
@@ -70,14 +68,10 @@ public:
     // The template's fields.
     void SetFields(engine::RectTransform& cardRoot, engine::RectTransform& frontRoot,
                    ParticleController& activateParticle);
-    // An asset whose catalogue handle the template took for this card: given back when the view
-    // is destroyed, so the art stays loaded exactly while some card shows it.
-    void HoldAsset(std::string address) { heldAssets_.push_back(std::move(address)); }
     engine::Vector3 ActivateParticleBaseScale() const { return _activateParticleBaseScale; }
 
 protected:
     void OnCreate() override; // reads the particle's base scale
-    void OnDestroy() override;
 
 private:
     enum class MotionClock { Deck, Game };
@@ -99,7 +93,6 @@ private:
     engine::Ref<engine::RectTransform> _frontRootTransform;
     engine::Ref<ParticleController> _activateParticle;
     engine::Vector3 _activateParticleBaseScale{1.0f, 1.0f, 1.0f};
-    std::vector<std::string> heldAssets_;
 };
 
 } // namespace Orrin::Game::Quillon::Battle

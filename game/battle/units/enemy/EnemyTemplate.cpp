@@ -49,19 +49,13 @@ engine::RectTransform& Stretch(engine::SceneObject& object) {
     return rect;
 }
 
-// The prototype loads nothing: it never shows and never runs the hook that gives a handle back.
-std::shared_ptr<const engine::Sprite> LoadSprite(const engine::TemplateContext& context, EnemyView& view,
+// The prototype loads nothing: it never shows. Instances share the art the template holds.
+std::shared_ptr<const engine::Sprite> LoadSprite(const engine::TemplateContext& context, EnemyView&,
                                                  std::string_view address) {
     if (context.IsPrototype()) {
         return nullptr;
     }
-    const std::string key(address);
-    auto sprite = engine::Assets::WaitForCompletion<engine::Sprite>(key);
-    if (!sprite) {
-        return nullptr; // the load has logged why
-    }
-    view.HoldAsset(key);
-    return sprite.Value();
+    return context.LoadAsset<engine::Sprite>(address); // null (logged) when it cannot load
 }
 
 // The pose's shape in white, for the hit flash: every pixel keeps its coverage and turns white.

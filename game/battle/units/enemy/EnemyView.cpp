@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/anim/Animator.h"
-#include "engine/assets/Assets.h"
 #include "engine/async/Wait.h"
 #include "engine/core/Log.h"
 #include "engine/scene/RectTransform.h"
@@ -111,10 +110,6 @@ void EnemyView::OnDestroy() {
         }
     }
     pauseSubscription_.Dispose();
-    for (const std::string& address : heldAssets_) {
-        engine::Assets::Release(address);
-    }
-    heldAssets_.clear();
 }
 
 void EnemyView::Setup(int instanceId, int enemyId, std::function<void(float)> onDamage,

@@ -86,9 +86,6 @@ public:
                    DamageableCollision& damageableCollision, engine::ui::CanvasGroup& damageMask,
                    engine::RectTransform& charaRoot, engine::RectTransform* shadow,
                    engine::RectTransform& rootRectTransform);
-    // An asset whose catalogue handle the template took for this enemy: given back when the view is
-    // destroyed, so the art stays loaded exactly while some enemy shows it.
-    void HoldAsset(std::string address) { heldAssets_.push_back(std::move(address)); }
 
 protected:
     void OnCreate() override;
@@ -123,7 +120,6 @@ private:
     bool followsShadow_ = false;
     engine::Subscription pauseSubscription_;
     engine::Callback<> updated_;
-    std::vector<std::string> heldAssets_;
 };
 
 } // namespace Orrin::Game::Quillon::Battle
