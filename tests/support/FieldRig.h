@@ -93,6 +93,7 @@
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundPlayer.h"
 #include "game/sound/SoundUtility.h"
+#include "tests/support/BattleStage.h"
 
 namespace fieldrig {
 
@@ -463,55 +464,17 @@ private:
     // The root as the start-up leaves it: the shipped master data loaded, the card list built, the
     // sound manager holding every effect and the shipped physics layers.
     void InstallRoot() {
-        Orrin::Game::RegisterGameAssets();
-        engine::SpriteFactory::RegisterLoader();
-        engine::AudioSystem::Open(true);
-        engine::AudioSystem::RegisterAssetLoaders();
-        if (!engine::Assets::LoadCatalog()) {
-            throw std::runtime_error("the field rig cannot read the asset catalogue");
-        }
-        engine::Layers::Apply(engine::EngineSettings::Load("settings/engine"));
-        auto& context = engine::SceneObject::Create("Context", nullptr, false)
-                            .AddComponent<KestrelFramework::Fw::Context>();
-        auto managerTemplate = engine::Assets::WaitForCompletion<engine::ObjectTemplate>(
-            std::string(Orrin::Game::SoundManagerTemplateAddress));
-        if (!managerTemplate) {
-            throw std::runtime_error("the field rig has no sound manager: " + managerTemplate.ErrorText());
-        }
-        engine::SceneObject* managerObject = managerTemplate.Value()->Instantiate();
-        soundManager_ = managerObject ? managerObject->GetComponent<Orrin::Game::SoundManager>() : nullptr;
-        if (soundManager_ == nullptr) {
-            throw std::runtime_error("the sound manager template carries no SoundManager");
-        }
-        soundManager_->Initialize(context);
-        master_ = std::make_shared<Orrin::Game::MasterManager>();
-        Orrin::Game::ApplicationManager::InstallForTests(master_, true, soundManager_);
-        auto load = master_->LoadAllAsync();
-        auto preload = Orrin::Game::SoundUtility::PreloadAllAsync();
-        const auto bothDone = [&] { return load.IsDone() && preload.IsDone(); };
-        const bool loaded = bothDone() || StepUntil(bothDone, SetupFrameLimit);
-        if (!loaded || load.IsFaulted() || preload.IsFaulted()) {
-            throw std::runtime_error("the field rig's master data or sounds did not load");
-        }
-        if (!Orrin::Game::CardData::BuildAll()) {
-            throw std::runtime_error("the field rig cannot build the card list");
-        }
+        const battlestage::ShippedRoot root = battlestage::InstallShippedRoot(
+            "the field rig",
+            [this](const std::function<bool()>& done, int limit) { return StepUntil(done, limit); },
+            SetupFrameLimit);
+        master_ = root.master;
+        soundManager_ = root.sounds;
     }
 
     void BuildScene() {
-        engine::SceneObject& cameraObject = engine::SceneObject::Create("Main Camera");
-        cameraObject.SetTag(engine::Camera::kMainCameraTag);
-        cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
-        auto& camera = cameraObject.AddComponent<engine::Camera>();
-        camera.SetOrthographic(true);
-        camera.SetOrthographicSize(Battle::MainCanvasTemplate::WorldHeight / 2.0f);
-        camera.SetBackgroundColor(Backdrop);
-
-        mainCanvas_ = &Battle::MainCanvasTemplate::Build(nullptr);
+        mainCanvas_ = &battlestage::BuildBattleScene(Backdrop);
         uiCanvas_ = mainCanvas_->GetSceneObject().GetComponent<engine::ui::Canvas>();
-        if (uiCanvas_ == nullptr) {
-            throw std::runtime_error("the main canvas builder made no canvas");
-        }
         if (mainCanvas_->MoneyBoxView() == nullptr || mainCanvas_->BattleBgView() == nullptr) {
             throw std::runtime_error("the main canvas has no money box or no background");
         }
