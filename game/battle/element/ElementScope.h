@@ -60,4 +60,18 @@ Presenter& OpenElementScope(engine::di::Resolver& parent, View& view, std::share
     return *presenter;
 }
 
+// OpenElementScope for a view the factory has just made and not handed out: when the presenter
+// cannot be made, the view is destroyed as well (an element without its presenter would show and do
+// nothing), then the error rethrown.
+template <class Presenter, class View, class... Shared>
+Presenter& OpenElementScopeForNewView(engine::di::Resolver& parent, View& view,
+                                      std::shared_ptr<Shared>... instances) {
+    try {
+        return OpenElementScope<Presenter>(parent, view, std::move(instances)...);
+    } catch (...) {
+        engine::SceneObject::Destroy(view.GetSceneObject());
+        throw;
+    }
+}
+
 } // namespace Orrin::Game::Quillon::Battle

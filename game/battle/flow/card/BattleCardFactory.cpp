@@ -51,13 +51,7 @@ BattleCardFactory::Create(std::shared_ptr<const BattleCardInitParam> param, engi
     auto state = std::make_shared<BattleCardState>(data.ID(), data.Level(), data.LevelUpCardID());
     state->SetIndex(param->Index());
     state->SetMaxCardCount(param->MaxCardCount());
-    try {
-        OpenElementScope<BattleCardPresenter>(*resolver_, view, param, state);
-    } catch (...) {
-        // The scope has ended already; the view would otherwise stay without a presenter.
-        engine::SceneObject::Destroy(view.GetSceneObject());
-        throw;
-    }
+    OpenElementScopeForNewView<BattleCardPresenter>(*resolver_, view, param, state);
     co_return state;
 }
 

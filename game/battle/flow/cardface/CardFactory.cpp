@@ -85,12 +85,7 @@ engine::Task<std::shared_ptr<CardState>> CardFactory::Create(CardInitParam param
     CardView& view = InstantiateView<CardView>(*face, nullptr);
     auto state = std::make_shared<CardState>(param.CardData()->ID(), param.Index());
     auto sharedParam = std::make_shared<const CardInitParam>(std::move(param));
-    try {
-        OpenElementScope<CardPresenter>(*resolver_, view, sharedParam, state);
-    } catch (...) {
-        engine::SceneObject::Destroy(view.GetSceneObject());
-        throw;
-    }
+    OpenElementScopeForNewView<CardPresenter>(*resolver_, view, sharedParam, state);
     co_return state;
 }
 

@@ -44,12 +44,7 @@ engine::Task<void> DamageTextFactory::Create(DamageTextInitParam param, engine::
     DamageTextView& view = InstantiateView<DamageTextView>(*numberTemplate, nullptr);
     auto state = std::make_shared<DamageTextState>();
     auto sharedParam = std::make_shared<const DamageTextInitParam>(std::move(param));
-    try {
-        OpenElementScope<DamageTextPresenter>(*resolver_, view, sharedParam, state);
-    } catch (...) {
-        engine::SceneObject::Destroy(view.GetSceneObject());
-        throw;
-    }
+    OpenElementScopeForNewView<DamageTextPresenter>(*resolver_, view, sharedParam, state);
 }
 
 } // namespace Orrin::Game::Quillon::Battle

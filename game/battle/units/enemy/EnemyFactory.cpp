@@ -51,13 +51,7 @@ engine::Task<std::shared_ptr<EnemyState>> EnemyFactory::Create(EnemyInitParam pa
     EnemyView& view = InstantiateView<EnemyView>(*enemyTemplate, nullptr);
     auto state =
         std::make_shared<EnemyState>(shared->EnemyId(), static_cast<float>(shared->Hp()), shared->Power());
-    try {
-        OpenElementScope<EnemyPresenter>(*resolver_, view, shared, state);
-    } catch (...) {
-        // The scope has ended already; the view would otherwise stay without a presenter.
-        engine::SceneObject::Destroy(view.GetSceneObject());
-        throw;
-    }
+    OpenElementScopeForNewView<EnemyPresenter>(*resolver_, view, shared, state);
     co_return state;
 }
 

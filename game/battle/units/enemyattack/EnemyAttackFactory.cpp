@@ -50,13 +50,7 @@ engine::Task<IEnemyAttackFactory::Created> EnemyAttackFactory::Create(EnemyAttac
     EnemyAttackView& view = InstantiateView<EnemyAttackView>(*attackTemplate, nullptr);
     auto state = std::make_shared<EnemyAttackState>(param.Damage());
     auto sharedParam = std::make_shared<const EnemyAttackInitParam>(std::move(param));
-    try {
-        OpenElementScope<EnemyAttackPresenter>(*resolver_, view, sharedParam, state);
-    } catch (...) {
-        // The scope has ended already; an attack without its presenter would hit for nothing.
-        engine::SceneObject::Destroy(view.GetSceneObject());
-        throw;
-    }
+    OpenElementScopeForNewView<EnemyAttackPresenter>(*resolver_, view, sharedParam, state);
     co_return Created{state, engine::Ref<EnemyAttackView>(view)};
 }
 

@@ -56,12 +56,7 @@ engine::Task<IHitEffectFactory::Created> HitEffectFactory::Create(HitEffectInitP
     HitEffectView& view = InstantiateView<HitEffectView>(*effectTemplate, nullptr);
     auto state = std::make_shared<HitEffectState>();
     auto sharedParam = std::make_shared<const HitEffectInitParam>(std::move(param));
-    try {
-        OpenElementScope<HitEffectPresenter>(*resolver_, view, sharedParam, state);
-    } catch (...) {
-        engine::SceneObject::Destroy(view.GetSceneObject());
-        throw;
-    }
+    OpenElementScopeForNewView<HitEffectPresenter>(*resolver_, view, sharedParam, state);
     co_return Created{state, engine::Ref<HitEffectView>(view)};
 }
 

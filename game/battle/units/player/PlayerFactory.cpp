@@ -46,13 +46,7 @@ engine::Task<std::shared_ptr<PlayerState>> PlayerFactory::Create(PlayerInitParam
     PlayerView& view = InstantiateView<PlayerView>(*playerTemplate, nullptr);
     auto shared = std::make_shared<const PlayerInitParam>(std::move(param));
     auto state = std::make_shared<PlayerState>();
-    try {
-        OpenElementScope<PlayerPresenter>(*resolver_, view, shared, state);
-    } catch (...) {
-        // The scope has ended already; the view would otherwise stay without a presenter.
-        engine::SceneObject::Destroy(view.GetSceneObject());
-        throw;
-    }
+    OpenElementScopeForNewView<PlayerPresenter>(*resolver_, view, shared, state);
     co_return state;
 }
 

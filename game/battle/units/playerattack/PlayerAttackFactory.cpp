@@ -51,12 +51,7 @@ engine::Task<IPlayerAttackFactory::Created> PlayerAttackFactory::Create(PlayerAt
     PlayerAttackView& view = InstantiateView<PlayerAttackView>(*attackTemplate, nullptr);
     auto state = std::make_shared<PlayerAttackState>(param.Damage(), param.AttackType());
     auto sharedParam = std::make_shared<const PlayerAttackInitParam>(std::move(param));
-    try {
-        OpenElementScope<PlayerAttackPresenter>(*resolver_, view, sharedParam, state);
-    } catch (...) {
-        engine::SceneObject::Destroy(view.GetSceneObject());
-        throw;
-    }
+    OpenElementScopeForNewView<PlayerAttackPresenter>(*resolver_, view, sharedParam, state);
     co_return Created{state, &view};
 }
 

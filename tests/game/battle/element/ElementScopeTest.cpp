@@ -145,6 +145,20 @@ TEST_F(ElementScopes, APresenterThatCannotBeMadeEndsTheScopeAndRethrows) {
     EXPECT_EQ(RootsNamed("Element"), 1) << "the view stays the caller's";
 }
 
+TEST_F(ElementScopes, AFactorysNewViewGoesWithAPresenterThatCannotBeMade) {
+    auto source = Template(ViewAddress);
+    TestView& view = InstantiateView<TestView>(*source, nullptr);
+    counters().failNext = true;
+
+    EXPECT_THROW(OpenElementScopeForNewView<TestPresenter>(
+                     parent_.GetResolver(), view, std::make_shared<const TestInitParam>(TestInitParam{1}),
+                     std::make_shared<TestState>()),
+                 std::runtime_error);
+    EXPECT_EQ(parent_.ChildCount(), 0u);
+    Step();
+    EXPECT_EQ(RootsNamed("Element"), 0) << "no view is left without its presenter";
+}
+
 TEST_F(ElementScopes, AnAssetWithoutTheViewThrowsWithItsAddressAndLeavesNothing) {
     auto source = Template(NoViewAddress);
     std::string what;
