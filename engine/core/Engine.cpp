@@ -145,6 +145,8 @@ void Engine::RunPlatformEvents() {
         }
         if (event.kind == PlatformEvent::Kind::Quit) {
             quitDelivered_ = true;
+        } else if (event.kind == PlatformEvent::Kind::Pause) {
+            applicationPaused_ = event.value;
         }
     }
     RunSystems(FramePhase::PlatformEvents);
@@ -296,6 +298,11 @@ void Engine::PostApplicationFocus(bool focused) {
 
 void Engine::RequestQuit() {
     platformEvents_.push_back({PlatformEvent::Kind::Quit, true});
+}
+
+bool Engine::QuitPending() const {
+    return std::any_of(platformEvents_.begin(), platformEvents_.end(),
+                       [](const PlatformEvent& event) { return event.kind == PlatformEvent::Kind::Quit; });
 }
 
 void Engine::PostToMainThread(std::function<void()> work) {

@@ -68,9 +68,13 @@ public:
     // Platform notifications, delivered to every awake component at step 1 of the next frame.
     void PostApplicationPause(bool paused);
     void PostApplicationFocus(bool focused);
+    // The pause state last delivered: true from a delivered OnApplicationPause(true) until a
+    // delivered OnApplicationPause(false) (the app loop stops stepping on it, see AppHost).
+    bool ApplicationPaused() const { return applicationPaused_; }
     // Delivers OnApplicationQuit at the next frame's step 1; QuitRequested() is true from then.
     void RequestQuit();
     bool QuitRequested() const { return quitDelivered_; }
+    bool QuitPending() const; // requested, not yet delivered
     // Thread-safe: runs `work` on the main thread at step 1 of the next frame (worker hand-off).
     void PostToMainThread(std::function<void()> work);
 
@@ -142,6 +146,7 @@ private:
     int fixedStepsLastFrame_ = 0;
     bool inFrame_ = false;
     bool quitDelivered_ = false;
+    bool applicationPaused_ = false;
     Callback<> everyUpdate_;
     Callback<Scene&> sceneUnloading_;
     Callback<Scene&> sceneLoaded_;

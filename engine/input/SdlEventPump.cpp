@@ -6,6 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/PointerEvent.h"
+#include "engine/platform/AppHost.h"
 
 namespace engine::input {
 
@@ -39,6 +40,26 @@ SdlEventPump::SdlEventPump(Engine& engine, SDL_Window* window) : engine_(engine)
     }
     InputSystem::EnsureAttached();
     system_ = engine_.AddSystem(FramePhase::PlatformEvents, [this] { Pump(); });
+    host_ = AppHost::AttachWindowEvents(*this);
+}
+
+void SdlEventPump::WaitForEvents(int timeoutMilliseconds) {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
+        return;
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeoutMilliseconds) != 0) {
+        HandleEvent(event);
+        Pump();
+    }
+}
+
+void SdlEventPump::SetAway(bool& flag, bool away) {
+    const bool was = Suspended();
+    flag = away;
+    if (Suspended() != was) {
+        engine_.PostApplicationPause(!was);
+    }
 }
 
 void SdlEventPump::Pump() {
@@ -92,6 +113,13 @@ bool SdlEventPump::HandleEvent(const SDL_Event& event) {
             Pointer::SetWindowSize(
                 {static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)});
             return true;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SetAway(minimised_, true);
+            return true;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            SetAway(minimised_, false);
+            return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             engine_.PostApplicationFocus(true);
             return true;
@@ -102,10 +130,10 @@ bool SdlEventPump::HandleEvent(const SDL_Event& event) {
             return false;
         }
     case SDL_APP_WILLENTERBACKGROUND:
-        engine_.PostApplicationPause(true);
+        SetAway(background_, true);
         return true;
     case SDL_APP_DIDENTERFOREGROUND:
-        engine_.PostApplicationPause(false);
+        SetAway(background_, false);
         return true;
     case SDL_QUIT:
         engine_.RequestQuit();

@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/SdlEventPump.h"
+#include "engine/platform/AppHost.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "support/InputTestSupport.h"
@@ -44,6 +47,17 @@ protected:
             event.button.button = SDL_BUTTON_LEFT;
             event.button.which = which;
         }
+        return event;
+    }
+    static SDL_Event Window(Uint8 windowEvent) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = windowEvent;
+        return event;
+    }
+    static SDL_Event App(Uint32 type) {
+        SDL_Event event{};
+        event.type = type;
         return event;
     }
     static SDL_Event Finger(Uint32 type, float x, float y) {
@@ -123,6 +137,97 @@ TEST_F(SdlEventPumpTest, WindowAndAppEventsReachTheEngine) {
     Step();
     EXPECT_TRUE(GetEngine().QuitRequested());
     EXPECT_EQ(app.calls, (std::vector<std::string>{"Blur", "Focus", "Pause", "Resume", "Quit"}));
+}
+
+TEST_F(SdlEventPumpTest, TheWindowGoingAwayPostsOnePauseUntilItIsBack) {
+    auto& app = engine::SceneObject::Create("App").AddComponent<AppEvents>();
+    struct Case {
+        SDL_Event event;
+        bool suspended;
+    };
+    const std::vector<Case> cases = {
+        {Window(SDL_WINDOWEVENT_MINIMIZED), true},  {App(SDL_APP_WILLENTERBACKGROUND), true},
+        {Window(SDL_WINDOWEVENT_RESTORED), true},   {App(SDL_APP_DIDENTERFOREGROUND), false},
+        {Window(SDL_WINDOWEVENT_MINIMIZED), true},  {Window(SDL_WINDOWEVENT_MINIMIZED), true},
+        {Window(SDL_WINDOWEVENT_MAXIMIZED), false}, {Window(SDL_WINDOWEVENT_MAXIMIZED), false},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_TRUE(pump_.HandleEvent(cases[i].event)) << i;
+        EXPECT_EQ(pump_.Suspended(), cases[i].suspended) << i;
+        Step();
+    }
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"Pause", "Resume", "Pause", "Resume"}));
+}
+
+// SDL's own event queue (no video needed), empty before and after.
+class SdlEventQueue {
+public:
+    SdlEventQueue() : ok_(SDL_InitSubSystem(SDL_INIT_EVENTS) == 0) {
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    ~SdlEventQueue() {
+        if (ok_) {
+            SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+            SDL_QuitSubSystem(SDL_INIT_EVENTS);
+        }
+    }
+    bool Ok() const { return ok_; }
+    void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+private:
+    bool ok_;
+};
+
+TEST_F(SdlEventPumpTest, WaitingHandlesEveryQueuedEventAndAnEmptyQueueChangesNothing) {
+    SdlEventQueue queue;
+    ASSERT_TRUE(queue.Ok()) << SDL_GetError();
+    EXPECT_EQ(engine::AppHost::WindowEvents(), &pump_);
+    pump_.WaitForEvents(0);
+    EXPECT_FALSE(pump_.Suspended());
+    queue.Push(Window(SDL_WINDOWEVENT_MINIMIZED));
+    queue.Push(Mouse(SDL_MOUSEMOTION, 10, 10));
+    pump_.WaitForEvents(0);
+    EXPECT_TRUE(pump_.Suspended());
+    EXPECT_EQ(engine::input::InputSystem::PendingCount(), 1u);
+    EXPECT_EQ(SDL_PollEvent(nullptr), 0);
+}
+
+// The loop on a fake clock with the real pump: the restore is queued in the frame that delivered the
+// pause, so only the loop's wait can take it before the next frame.
+TEST_F(SdlEventPumpTest, TheAppLoopSleepsOnThePumpWhileTheWindowIsMinimised) {
+    using namespace std::chrono_literals;
+    SdlEventQueue queue;
+    ASSERT_TRUE(queue.Ok()) << SDL_GetError();
+    auto& app = engine::SceneObject::Create("App").AddComponent<AppEvents>();
+    std::vector<float> deltas;
+    const engine::Subscription updates = GetEngine().EveryUpdate().Add([&] {
+        app.calls.push_back("Update");
+        deltas.push_back(engine::Time::UnscaledDeltaTime());
+    });
+    std::chrono::steady_clock::time_point now{};
+    engine::LoopOptions loop;
+    loop.frames = 6;
+    loop.clock = [&now] { return now; };
+    const std::int64_t first = engine::Time::FrameCount();
+    loop.afterFrame = [&] {
+        now += 16ms;
+        const std::int64_t frame = engine::Time::FrameCount() - first;
+        if (frame == 1) {
+            queue.Push(Window(SDL_WINDOWEVENT_MINIMIZED));
+        } else if (frame == 3) {
+            queue.Push(Window(SDL_WINDOWEVENT_RESTORED));
+            now += 60s;
+        }
+        return true;
+    };
+    EXPECT_EQ(engine::AppHost::Run(GetEngine(), loop), 6);
+    // Frame 2 polls the minimise, frame 3 delivers the pause; the wait takes the restore, so frame 4
+    // delivers the resume, one nominal frame long.
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"Update", "Update", "Pause", "Update", "Resume", "Update",
+                                                   "Update", "Quit", "Update"}));
+    ASSERT_EQ(deltas.size(), 6u);
+    EXPECT_FLOAT_EQ(deltas[3], engine::AppHost::kFixedDelta);
+    EXPECT_FALSE(pump_.Suspended());
 }
 
 } // namespace
