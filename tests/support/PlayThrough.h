@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -21,11 +20,14 @@
 #include "engine/core/Engine.h"
 #include "engine/input/PointerSimulator.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRegistry.h"
 #include "engine/ui/Selectable.h"
@@ -84,6 +86,18 @@ public:
             }
         }
         return nullptr;
+    }
+
+    // The object's subtree, `depth` levels deep, one indented "name" line each (inactive ones
+    // marked), for failure messages; "nothing at <path>" when the path finds nothing.
+    static std::string Outline(std::string_view path, int depth = 3) {
+        const engine::SceneObject* object = Find(path);
+        if (object == nullptr) {
+            return "nothing at " + std::string(path);
+        }
+        std::string text;
+        AddOutline(*object, 0, depth, text);
+        return text;
     }
 
     // Input, through the pointer simulator only. A tap presses at the centre of the object's
@@ -214,6 +228,31 @@ public:
         return Pixel(*centre);
     }
 
+    // How many points of a nine-by-nine grid inside the rectangle show a colour that passes `test`;
+    // `seen`, when given, gets every colour read (for a failure message).
+    int CountPixels(const engine::RectTransform& rect, const std::function<bool(engine::Rgba8)>& test,
+                    std::string* seen = nullptr) {
+        const engine::Rect area = rect.Rect();
+        int hits = 0;
+        for (int i = 1; i <= 9; ++i) {
+            for (int j = 1; j <= 9; ++j) {
+                const engine::Vector2 local{area.x + area.width * static_cast<float>(i) / 10.0f,
+                                            area.y + area.height * static_cast<float>(j) / 10.0f};
+                const std::optional<engine::Vector2> point =
+                    engine::ui::CanvasSpace::LocalToPixel(rect, local);
+                if (!point) {
+                    continue;
+                }
+                const engine::Rgba8 colour = Pixel(*point);
+                hits += test(colour) ? 1 : 0;
+                if (seen != nullptr) {
+                    *seen += " " + Describe(colour);
+                }
+            }
+        }
+        return hits;
+    }
+
     // Sound effects started since the driver was made, each player's handle counted once, seen on
     // the game's sound manager after any frame it plays in; in the order first seen.
     const std::vector<SoundStart>& Sounds() const { return sounds_; }
@@ -281,6 +320,16 @@ private:
             }
         }
         return nullptr;
+    }
+    static void AddOutline(const engine::SceneObject& object, int level, int depth, std::string& text) {
+        text += std::string(static_cast<std::size_t>(level) * 2, ' ') + object.Name() +
+                (object.ActiveInHierarchy() ? "" : " (inactive)") + "\n";
+        if (level == depth) {
+            return;
+        }
+        for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+            AddOutline(object.Child(i), level + 1, depth, text);
+        }
     }
     static std::string Missing(std::string_view path) {
         return Find(path) ? std::string(path) + " has no rectangle under a canvas"
