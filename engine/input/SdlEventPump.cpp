@@ -45,6 +45,9 @@ SdlEventPump::SdlEventPump(Engine& engine, SDL_Window* window) : engine_(engine)
 
 void SdlEventPump::WaitForEvents(int timeoutMilliseconds) {
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
+        // No event could bring the window back: count it as back rather than let the loop wait on.
+        SetAway(minimised_, false);
+        SetAway(background_, false);
         return;
     }
     SDL_Event event;

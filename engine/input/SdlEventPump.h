@@ -32,8 +32,8 @@ public:
     bool HandleEvent(const SDL_Event& event);
 
     bool Suspended() const override { return minimised_ || background_; }
-    // SDL_WaitEventTimeout for the first event, then every pending one; returns at once when SDL's
-    // events are not initialised.
+    // SDL_WaitEventTimeout for the first event, then every pending one. Without SDL's events
+    // initialised nothing could bring the window back, so it counts as back at once.
     void WaitForEvents(int timeoutMilliseconds) override;
 
 private:

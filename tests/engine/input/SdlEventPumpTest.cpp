@@ -178,6 +178,18 @@ private:
     bool ok_;
 };
 
+TEST_F(SdlEventPumpTest, WithoutSdlEventsTheWindowCountsAsBackWhenTheLoopWaits) {
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_EVENTS), 0u);
+    auto& app = engine::SceneObject::Create("App").AddComponent<AppEvents>();
+    pump_.HandleEvent(Window(SDL_WINDOWEVENT_MINIMIZED));
+    pump_.HandleEvent(App(SDL_APP_WILLENTERBACKGROUND));
+    Step();
+    pump_.WaitForEvents(engine::AppHost::kSuspendedWaitMilliseconds);
+    EXPECT_FALSE(pump_.Suspended());
+    Step();
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"Pause", "Resume"}));
+}
+
 TEST_F(SdlEventPumpTest, WaitingHandlesEveryQueuedEventAndAnEmptyQueueChangesNothing) {
     SdlEventQueue queue;
     ASSERT_TRUE(queue.Ok()) << SDL_GetError();
