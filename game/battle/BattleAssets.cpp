@@ -2,6 +2,7 @@
 
 #include "game/battle/flow/card/BattleCardTemplate.h"
 #include "game/battle/flow/cardface/CardTemplate.h"
+#include "game/battle/menus/levelup/LevelUpMenuItemTemplate.h"
 #include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
 #include "game/battle/units/damagetext/DamageTextTemplate.h"
 #include "game/battle/units/enemy/EnemyTemplate.h"
@@ -22,6 +23,7 @@ void RegisterBattleAssets() {
     EnemyAttackTemplate::Register();
     HitEffectTemplate::Register();
     EnemyTemplate::Register();
+    LevelUpMenuItemTemplate::Register();
 }
 
 } // namespace Orrin::Game::Quillon::Battle

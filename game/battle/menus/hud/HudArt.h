@@ -25,6 +25,22 @@ public:
     static constexpr std::string_view TitlePlate = "art/hud_title_plate";
     static constexpr std::string_view GaugeFrame = "art/hud_gauge_frame";
     static constexpr std::string_view GaugeBar = "art/hud_gauge_bar";
+    // White shapes tinted where they are used: a window's backdrop and a button's disable mask.
+    static constexpr std::string_view Backdrop = "art/hud_backdrop";
+    static constexpr std::string_view Mask = "art/hud_mask";
+    static constexpr std::string_view SettingsButton = "art/hud_button_settings";
+    static constexpr std::string_view SettingsIcon = "art/hud_icon_settings";
+    // The level-up shop and its buy dialog.
+    static constexpr std::string_view Window = "art/levelup_window";
+    static constexpr std::string_view WindowHeader = "art/levelup_header";
+    static constexpr std::string_view LevelUpRow = "art/levelup_row";
+    static constexpr std::string_view IconFrame = "art/levelup_icon_frame";
+    static constexpr std::string_view HpIcon = "art/levelup_icon_hp";
+    static constexpr std::string_view CardSpeedIcon = "art/levelup_icon_speed";
+    static constexpr std::string_view CarryOverIcon = "art/levelup_icon_carryover";
+    static constexpr std::string_view LevelUpButton = "art/levelup_button";
+    static constexpr std::string_view StartButton = "art/levelup_button_start";
+    static constexpr std::string_view CloseButton = "art/levelup_button_close";
 
     static std::shared_ptr<const engine::Sprite> Load(std::string_view address);
 };

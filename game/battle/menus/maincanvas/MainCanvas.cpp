@@ -11,6 +11,10 @@
 #include "game/battle/flow/speed/BattleSpeedView.h"
 #include "game/battle/menus/hud/BattleTitleView.h"
 #include "game/battle/menus/hud/BeltConveyorView.h"
+#include "game/battle/menus/levelup/LevelUpMenuBuyPresenter.h"
+#include "game/battle/menus/levelup/LevelUpMenuBuyView.h"
+#include "game/battle/menus/levelup/LevelUpMenuPresenter.h"
+#include "game/battle/menus/levelup/LevelUpMenuView.h"
 #include "game/battle/units/background/BattleBgPresenter.h"
 #include "game/battle/units/background/BattleBgView.h"
 #include "game/battle/units/moneybox/MoneyBoxPresenter.h"
@@ -60,6 +64,8 @@ void MainCanvas::InjectFields(engine::di::Resolver& resolver) {
     // The other presenters come with their screens; each is resolved here the same way.
     moneyBoxPresenter_ = &resolver.Resolve<Battle::MoneyBoxPresenter>();
     battleBgPresenter_ = &resolver.Resolve<Battle::BattleBgPresenter>();
+    levelUpMenuPresenter_ = &resolver.Resolve<Battle::LevelUpMenuPresenter>();
+    levelUpMenuBuyPresenter_ = &resolver.Resolve<Battle::LevelUpMenuBuyPresenter>();
     battleSpeedPresenter_ = &resolver.Resolve<Battle::BattleSpeedPresenter>();
 }
 
@@ -85,6 +91,14 @@ void MainCanvas::SetMoneyBoxView(Battle::MoneyBoxView* view) {
 
 void MainCanvas::SetBattleBgView(Battle::BattleBgView* view) {
     _battleBgView = view;
+}
+
+void MainCanvas::SetLevelUpMenuView(Battle::LevelUpMenuView* view) {
+    _levelUpMenuView = view;
+}
+
+void MainCanvas::SetLevelUpMenuBuyView(Battle::LevelUpMenuBuyView* view) {
+    _levelUpMenuBuyView = view;
 }
 
 void MainCanvas::OnStart() {

@@ -65,6 +65,8 @@ public:
     Battle::MoneyBoxPresenter* MoneyBoxPresenter() const { return moneyBoxPresenter_; }
     Battle::BattleBgPresenter* BattleBgPresenter() const { return battleBgPresenter_; }
     Battle::BattleSpeedPresenter* BattleSpeedPresenter() const { return battleSpeedPresenter_; }
+    Battle::LevelUpMenuPresenter* LevelUpMenuPresenter() const { return levelUpMenuPresenter_; }
+    Battle::LevelUpMenuBuyPresenter* LevelUpMenuBuyPresenter() const { return levelUpMenuBuyPresenter_; }
 
     // Field injection from the battle scope (at its build): resolves the presenters held below.
     void InjectFields(engine::di::Resolver& resolver);
@@ -75,6 +77,8 @@ public:
     void SetBattleSpeedView(Battle::BattleSpeedView* view);
     void SetMoneyBoxView(Battle::MoneyBoxView* view);
     void SetBattleBgView(Battle::BattleBgView* view);
+    void SetLevelUpMenuView(Battle::LevelUpMenuView* view);
+    void SetLevelUpMenuBuyView(Battle::LevelUpMenuBuyView* view);
 
 protected:
     void OnStart() override; // subscribes to the deck button

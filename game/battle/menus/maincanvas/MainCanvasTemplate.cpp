@@ -20,7 +20,9 @@
 #include "game/battle/menus/hud/ButtonView.h"
 #include "game/battle/menus/hud/HudArt.h"
 #include "game/battle/menus/hud/UIObjectScroll.h"
+#include "game/battle/menus/levelup/LevelUpMenuTemplate.h"
 #include "game/battle/menus/maincanvas/MainCanvas.h"
+#include "game/battle/menus/maincanvas/SettingsScreenOpener.h"
 #include "game/battle/units/background/BattleBgTemplate.h"
 #include "game/battle/units/moneybox/MoneyBoxTemplate.h"
 
@@ -184,6 +186,20 @@ engine::ui::Button& BuildDeckButton(engine::SceneObject& canvas) {
     return button;
 }
 
+// A round button with the gear icon; a click sounds, then opens the settings screen over the battle.
+void BuildSettingsButton(engine::SceneObject& canvas) {
+    engine::SceneObject& object = Place(Template::SettingsButtonName, canvas,
+                                        Template::SettingsButtonPosition, Template::SettingsButtonSize);
+    auto& image = Picture(object, HudArt::SettingsButton, false);
+    image.SetRaycastTarget(true);
+    auto& button = object.AddComponent<engine::ui::Button>();
+    button.SetTargetGraphic(&image);
+    Picture(Place(Template::IconName, object, {0.0f, 4.0f}, Template::SettingsIconSize), HudArt::SettingsIcon,
+            false);
+    object.AddComponent<ButtonView>().SetFields(&button, nullptr, nullptr);
+    button.OnClick().AddListener(&SettingsScreenOpener::Open);
+}
+
 } // namespace
 
 MainCanvas& MainCanvasTemplate::Populate(engine::SceneObject& canvasObject) {
@@ -238,13 +254,19 @@ MainCanvas& MainCanvasTemplate::Populate(engine::SceneObject& canvasObject) {
     Battle::MoneyBoxView& moneyBox = MoneyBoxTemplate::Build(canvasObject, MoneyBoxPosition, DropLineY);
     BattleSpeedView& speed = BuildSpeedButton(canvasObject);
     engine::ui::Button& deckButton = BuildDeckButton(canvasObject);
-    Stretched(WindowsName, canvasObject); // the windows of the battle, above the HUD
+    BuildSettingsButton(canvasObject);
+    // The windows of the battle, above the HUD, each over the one before.
+    engine::SceneObject& windows = Stretched(WindowsName, canvasObject);
+    LevelUpMenuView& levelUpMenu = LevelUpMenuTemplate::BuildMenu(windows);
+    LevelUpMenuBuyView& levelUpMenuBuy = LevelUpMenuTemplate::BuildBuyDialog(windows);
 
     auto& mainCanvas = canvasObject.AddComponent<MainCanvas>();
     mainCanvas.SetFields(locators, &title, &belt, &deckButton);
     mainCanvas.SetBattleSpeedView(&speed);
     mainCanvas.SetMoneyBoxView(&moneyBox);
     mainCanvas.SetBattleBgView(&background);
+    mainCanvas.SetLevelUpMenuView(&levelUpMenu);
+    mainCanvas.SetLevelUpMenuBuyView(&levelUpMenuBuy);
     return mainCanvas;
 }
 

@@ -2,10 +2,11 @@
 // Builds the battle's heads-up canvas: a world-space canvas of the reference size placed so that its
 // full height is 10 world units, carrying MainCanvas with its 17 locators, the lane panel with the
 // belt conveyor (turning gears, an arrow strip scrolling left), the battle title top centre, the
-// money box top left, the speed button top right (carrying BattleSpeedView) and the deck button
-// bottom left. Drawn back to front: the background, the enemy area, the player, attacks, effects,
-// damage numbers, the lane with its cards, the HUD (the coins fly over it), then the windows'
-// container. The canvas belongs to the parent given
+// money box top left, the speed button top right (carrying BattleSpeedView) with the settings
+// button under it, and the deck button bottom left. Drawn back to front: the background, the enemy
+// area, the player, attacks, effects, damage numbers, the lane with its cards, the HUD (the coins
+// fly over it), then the windows' container with the level-up menu and its buy dialog, each active
+// until it hides itself before its first frame. The canvas belongs to the parent given
 // (or, as a root, to the active scene); it is also a template under Address.
 #include <array>
 #include <string_view>
@@ -49,6 +50,7 @@ public:
     static constexpr std::string_view DeckTextName = "DeckText";
     static constexpr std::string_view IconName = "Icon";
     static constexpr std::string_view WindowsName = "Windows";
+    static constexpr std::string_view SettingsButtonName = "SettingsButton";
     static constexpr std::string_view DeckButtonLabel = "DECK";
 
     // Canvas units (reference pixels, y up, from the centre) and the world placement.
@@ -93,6 +95,9 @@ public:
     static constexpr engine::Vector2 SpeedButtonSize{180.0f, 100.0f};
     static constexpr engine::Vector2 DeckButtonPosition{-430.0f, -850.0f};
     static constexpr engine::Vector2 DeckButtonSize{190.0f, 116.0f};
+    static constexpr engine::Vector2 SettingsButtonPosition{460.0f, 785.0f}; // under the speed button
+    static constexpr engine::Vector2 SettingsButtonSize{104.0f, 104.0f};
+    static constexpr engine::Vector2 SettingsIconSize{68.0f, 68.0f};
 
     // The lane panel covers the canvas's foot up to this height.
     static constexpr float LanePanelHeight = 640.0f;

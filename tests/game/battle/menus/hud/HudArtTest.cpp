@@ -49,9 +49,13 @@ INSTANTIATE_TEST_SUITE_P(Sprites, HudArtTest,
                          testing::Values(HudArt::LanePanel, HudArt::Belt, HudArt::Gear, HudArt::BeltArrow,
                                          HudArt::CardSlot, HudArt::DeckButton, HudArt::SpeedButton,
                                          HudArt::DeckIcon, HudArt::SpeedIcon, HudArt::TitlePlate,
-                                         HudArt::GaugeFrame, HudArt::GaugeBar),
+                                         HudArt::GaugeFrame, HudArt::GaugeBar, HudArt::Backdrop, HudArt::Mask,
+                                         HudArt::SettingsButton, HudArt::SettingsIcon, HudArt::Window,
+                                         HudArt::WindowHeader, HudArt::LevelUpRow, HudArt::IconFrame,
+                                         HudArt::HpIcon, HudArt::CardSpeedIcon, HudArt::CarryOverIcon,
+                                         HudArt::LevelUpButton, HudArt::StartButton, HudArt::CloseButton),
                          [](const testing::TestParamInfo<std::string_view>& info) {
-                             std::string name(info.param.substr(info.param.find('_') + 1));
+                             std::string name(info.param.substr(info.param.find('/') + 1));
                              std::erase(name, '_');
                              return name;
                          });

@@ -27,10 +27,14 @@
 #include "engine/ui/Text.h"
 #include "game/battle/flow/speed/BattleSpeedView.h"
 #include "game/battle/menus/hud/BeltConveyorView.h"
+#include "game/battle/menus/hud/ButtonView.h"
 #include "game/battle/menus/hud/HpGaugeTemplate.h"
 #include "game/battle/menus/hud/HpGaugeView.h"
 #include "game/battle/menus/hud/HudTestSupport.h"
 #include "game/battle/menus/hud/UIObjectScroll.h"
+#include "game/battle/menus/levelup/LevelUpMenuBuyView.h"
+#include "game/battle/menus/levelup/LevelUpMenuTemplate.h"
+#include "game/battle/menus/levelup/LevelUpMenuView.h"
 #include "game/battle/menus/maincanvas/MainCanvas.h"
 #include "game/battle/units/background/BattleBgView.h"
 #include "game/battle/units/moneybox/MoneyBoxTemplate.h"
@@ -134,7 +138,8 @@ TEST_F(MainCanvasTemplateTest, NamedPartsDrawBackToFrontAsTheBattleDraws) {
         Template::BattleBgName,    Template::EnemyAreaName,   LocatorTypeNames[6],
         LocatorTypeNames[7],       LocatorTypeNames[15],      LocatorTypeNames[16],
         Template::LaneName,        Template::BattleTitleName, MoneyBoxTemplate::BoxName,
-        Template::SpeedButtonName, Template::DeckButtonName,  Template::WindowsName};
+        Template::SpeedButtonName, Template::DeckButtonName,  Template::SettingsButtonName,
+        Template::WindowsName};
     ASSERT_EQ(root.ChildCount(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(root.Child(i).Name(), order[i]) << i;
@@ -147,6 +152,64 @@ TEST_F(MainCanvasTemplateTest, NamedPartsDrawBackToFrontAsTheBattleDraws) {
     engine::SceneObject& enemyRoot = canvas.GetLocator(LocatorType::EnemyRoot)->GetSceneObject();
     EXPECT_EQ(enemyRoot.Parent()->Name(), Template::EnemyAreaName);
     EXPECT_EQ(enemyRoot.SiblingIndex(), enemyRoot.Parent()->ChildCount() - 1);
+}
+
+// The level-up shop's two windows sit in the windows' container, the dialog over the menu, active
+// until their first frame hides them, under the names the tools find them by; the settings button
+// sits under the speed button and clicks with the button sound.
+TEST_F(MainCanvasTemplateTest, TheShopWindowsAndTheSettingsButtonStandUnderTheirNames) {
+    MainCanvas& canvas = Template::Build(sceneRoot);
+    ASSERT_NE(canvas.LevelUpMenuView(), nullptr);
+    ASSERT_NE(canvas.LevelUpMenuBuyView(), nullptr);
+    engine::SceneObject& menu = canvas.LevelUpMenuView()->GetSceneObject();
+    engine::SceneObject& dialog = canvas.LevelUpMenuBuyView()->GetSceneObject();
+    EXPECT_EQ(menu.Path(), "Battle/MainCanvas/Windows/LevelUpMenu");
+    EXPECT_EQ(dialog.Path(), "Battle/MainCanvas/Windows/LevelUpMenuBuy");
+    EXPECT_LT(menu.SiblingIndex(), dialog.SiblingIndex());
+    EXPECT_TRUE(menu.ActiveSelf());
+    EXPECT_TRUE(dialog.ActiveSelf());
+    EXPECT_EQ(canvas.LevelUpMenuView()->CloseButton()->GetSceneObject().Path(),
+              "Battle/MainCanvas/Windows/LevelUpMenu/Window/StartButton");
+    EXPECT_EQ(canvas.LevelUpMenuView()->ItemRoot()->GetSceneObject().Path(),
+              "Battle/MainCanvas/Windows/LevelUpMenu/ItemRoot");
+    const LevelUpMenuBuyView& buy = *canvas.LevelUpMenuBuyView();
+    EXPECT_EQ(buy.BuyButton()->GetSceneObject().Path(), "Battle/MainCanvas/Windows/LevelUpMenuBuy/BuyButton");
+    EXPECT_EQ(buy.CloseButton()->GetSceneObject().Path(),
+              "Battle/MainCanvas/Windows/LevelUpMenuBuy/CloseButton");
+    // The mask is the buy button's sibling, drawn over it, and takes its taps.
+    EXPECT_EQ(buy.DisableMask()->GetSceneObject().Parent(), buy.BuyButton()->GetSceneObject().Parent());
+    EXPECT_GT(buy.DisableMask()->GetSceneObject().SiblingIndex(),
+              buy.BuyButton()->GetSceneObject().SiblingIndex());
+    EXPECT_TRUE(buy.DisableMask()->RaycastTarget());
+    EXPECT_FLOAT_EQ(buy.DisableMask()->GetColor().a, LevelUpMenuTemplate::DisableMaskAlpha);
+    // Each window's backdrop covers the screen and takes the taps beneath.
+    for (engine::SceneObject* window : {&menu, &dialog}) {
+        engine::SceneObject* backdrop = Find(*window, LevelUpMenuTemplate::BackdropName);
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_EQ(backdrop->SiblingIndex(), 0u);
+        EXPECT_EQ(backdrop->GetRectTransform()->Rect().Size(), Template::ReferenceSize);
+        EXPECT_TRUE(backdrop->GetComponent<engine::ui::Image>()->RaycastTarget());
+    }
+    Step();
+    EXPECT_FALSE(menu.ActiveSelf()) << "the menu hides itself before its first frame";
+    EXPECT_FALSE(dialog.ActiveSelf()) << "the dialog hides itself before its first frame";
+
+    engine::SceneObject* settings = Find(canvas.GetSceneObject(), Template::SettingsButtonName);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_NE(settings->GetComponent<ButtonView>(), nullptr);
+    const engine::Vector2 speedAt = Template::SpeedButtonPosition;
+    EXPECT_LT(settings->GetRectTransform()->AnchoredPosition().y,
+              speedAt.y - Template::SpeedButtonSize.y / 2.0f);
+}
+
+// Without a published context the settings button cannot open anything: one line, nothing else.
+TEST_F(MainCanvasTemplateTest, ASettingsTapWithoutTheSceneManagerLogsOneLine) {
+    MainCanvas& canvas = Template::Build(sceneRoot);
+    Step();
+    engine::input::PointerSimulator pointer(GetEngine());
+    engine::LogCapture capture;
+    ASSERT_TRUE(pointer.Tap(*Find(canvas.GetSceneObject(), Template::SettingsButtonName)));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error, "scene manager"), 1u);
 }
 
 // The money box top left with the coin icon as the coins' goal and its drop line at y 250; the

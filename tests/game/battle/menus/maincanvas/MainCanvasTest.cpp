@@ -15,14 +15,23 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/flow/speed/BattleSpeedPresenter.h"
 #include "game/battle/flow/speed/BattleSpeedState.h"
 #include "game/battle/flow/speed/BattleSpeedView.h"
+#include "game/battle/flow/status/PlayerStatusState.h"
 #include "game/battle/menus/hud/BattleTitleView.h"
 #include "game/battle/menus/hud/BeltConveyorView.h"
 #include "game/battle/menus/hud/HudTestSupport.h"
 #include "game/battle/menus/hud/UIObjectScroll.h"
+#include "game/battle/menus/levelup/LevelUpMenuBuyPresenter.h"
+#include "game/battle/menus/levelup/LevelUpMenuBuyState.h"
+#include "game/battle/menus/levelup/LevelUpMenuBuyView.h"
+#include "game/battle/menus/levelup/LevelUpMenuItemFactory.h"
+#include "game/battle/menus/levelup/LevelUpMenuPresenter.h"
+#include "game/battle/menus/levelup/LevelUpMenuState.h"
+#include "game/battle/menus/levelup/LevelUpMenuView.h"
 #include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
 #include "game/battle/units/background/BattleBgPresenter.h"
 #include "game/battle/units/background/BattleBgState.h"
@@ -191,6 +200,10 @@ TEST_F(MainCanvasScopeTest, BuildingTheScopeInjectsTheCanvasWhichMakesItsPresent
     EXPECT_EQ(canvas.BattleSpeedPresenter(), nullptr);
     EXPECT_EQ(canvas.MoneyBoxPresenter(), nullptr);
     EXPECT_EQ(canvas.BattleBgPresenter(), nullptr);
+    EXPECT_EQ(canvas.LevelUpMenuPresenter(), nullptr);
+    EXPECT_EQ(canvas.LevelUpMenuBuyPresenter(), nullptr);
+    ASSERT_NE(canvas.LevelUpMenuView(), nullptr);
+    ASSERT_NE(canvas.LevelUpMenuBuyView(), nullptr);
     auto saveData = std::make_shared<Orrin::Game::SaveDataManager>();
     engine::di::Scope& scope =
         engine::di::RootScope::Get().GetResolver().CreateScope([&](engine::di::ContainerBuilder& builder) {
@@ -205,11 +218,21 @@ TEST_F(MainCanvasScopeTest, BuildingTheScopeInjectsTheCanvasWhichMakesItsPresent
             builder.Register<BattleBgState>(Lifetime::Singleton);
             builder.Register<BattleBgPresenter>(Lifetime::Singleton);
             builder.RegisterInstance(saveData);
+            builder.RegisterInstance(*canvas.LevelUpMenuView());
+            builder.Register<LevelUpMenuState>(Lifetime::Singleton);
+            builder.Register<LevelUpMenuItemFactory>(Lifetime::Singleton).As<ILevelUpMenuItemFactory>();
+            builder.Register<LevelUpMenuPresenter>(Lifetime::Singleton);
+            builder.RegisterInstance(*canvas.LevelUpMenuBuyView());
+            builder.Register<LevelUpMenuBuyState>(Lifetime::Singleton);
+            builder.Register<LevelUpMenuBuyPresenter>(Lifetime::Singleton);
+            builder.Register<PlayerStatusState>(Lifetime::Singleton);
         });
     ASSERT_NE(canvas.BattleSpeedPresenter(), nullptr);
     EXPECT_EQ(canvas.BattleSpeedPresenter(), &scope.GetResolver().Resolve<BattleSpeedPresenter>());
     EXPECT_EQ(canvas.MoneyBoxPresenter(), &scope.GetResolver().Resolve<MoneyBoxPresenter>());
     EXPECT_EQ(canvas.BattleBgPresenter(), &scope.GetResolver().Resolve<BattleBgPresenter>());
+    EXPECT_EQ(canvas.LevelUpMenuPresenter(), &scope.GetResolver().Resolve<LevelUpMenuPresenter>());
+    EXPECT_EQ(canvas.LevelUpMenuBuyPresenter(), &scope.GetResolver().Resolve<LevelUpMenuBuyPresenter>());
     EXPECT_EQ(&scope.GetResolver().Resolve<IMainCanvas>(), static_cast<IMainCanvas*>(&canvas));
 
     // The presenter is live: the state's speed reaches the button's label.
@@ -228,8 +251,11 @@ TEST_F(MainCanvasScopeTest, BuildingTheScopeInjectsTheCanvasWhichMakesItsPresent
     // Views and presenters of screens not built yet stay empty.
     EXPECT_EQ(canvas.CardPickupView(), nullptr);
     EXPECT_EQ(canvas.MergeTutorialView(), nullptr);
-    EXPECT_EQ(canvas.LevelUpMenuView(), nullptr);
-    EXPECT_EQ(canvas.LevelUpMenuBuyView(), nullptr);
+    // The buy dialog's presenter is live: an offer the money covers opens it unmasked.
+    scope.GetResolver().Resolve<LevelUpMenuBuyState>().Show(PlayerStatusType::Hp, 1, "Max HP", "More HP",
+                                                            "art/levelup_icon_hp", "100 HP", "120 HP", 250);
+    EXPECT_TRUE(canvas.LevelUpMenuBuyView()->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(canvas.LevelUpMenuBuyView()->DisableMask()->Enabled());
     scope.Dispose();
     EXPECT_TRUE(capture.Entries().empty()) << capture.Entries().front().text;
 }
