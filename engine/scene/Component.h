@@ -17,12 +17,14 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Object.h"
 #include "engine/reactive/Subscription.h"
+#include "engine/scene/ComponentTypeCache.h"
 
 namespace engine {
 
@@ -90,6 +92,14 @@ private:
     friend class SceneObject;
     friend class Subscription;
     void Own(Subscription subscription) { owned_.push_back(std::move(subscription)); }
+    // This component's entry in the type cache that the lookups read, taken on first use (always on
+    // a complete component: lookups reach components only once they are attached).
+    const ComponentTypeCache::Record& TypeRecord() const {
+        if (!typeRecord_) {
+            typeRecord_ = &ComponentTypeCache::Of(typeid(*this));
+        }
+        return *typeRecord_;
+    }
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -102,6 +112,7 @@ private:
     std::uint64_t nextRoutine_ = 1;
     std::map<std::uint64_t, std::uint64_t> routines_; // routine handle -> detached frame id
     std::vector<Subscription> owned_;                 // AddTo(component): ended newest first at destruction
+    mutable const ComponentTypeCache::Record* typeRecord_ = nullptr;
 };
 
 } // namespace engine

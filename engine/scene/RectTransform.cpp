@@ -120,7 +120,8 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 engine::Rect RectTransform::ParentRect() const {
-    if (const auto* parent = dynamic_cast<const RectTransform*>(Parent())) {
+    const SceneObject* parentObject = ParentObject();
+    if (const RectTransform* parent = parentObject ? parentObject->GetRectTransform() : nullptr) {
         return parent->Rect();
     }
     return rootRect_;

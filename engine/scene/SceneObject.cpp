@@ -30,9 +30,11 @@ SceneObject& SceneObject::CreateWith(std::string name, SceneObject* parent, bool
     Scene& scene = parent ? parent->GetScene() : Engine::Current().ActiveScene();
     auto object = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), scene, active));
     SceneObject& result = *object;
-    std::unique_ptr<Transform> transform(rect ? new RectTransform() : new Transform());
+    RectTransform* rectTransform = rect ? new RectTransform() : nullptr;
+    std::unique_ptr<Transform> transform(rectTransform ? rectTransform : new Transform());
     transform->owner_ = &result;
     result.transform_ = transform.get();
+    result.rectTransform_ = rectTransform;
     result.components_.push_back(std::move(transform));
     if (parent && parent->transform_) {
         result.layer_ = parent->layer_;
@@ -134,10 +136,6 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::SetLayer(int layer) {
     ENGINE_ASSERT(layer >= 0 && layer < 32, "layer out of range 0..31");
     layer_ = layer;
-}
-
-RectTransform* SceneObject::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(transform_);
 }
 
 SceneObject& SceneObject::Child(std::size_t index) const {

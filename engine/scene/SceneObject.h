@@ -54,7 +54,7 @@ public:
 
     Scene& GetScene() const { return *scene_; }
     Transform& GetTransform() const { return *transform_; }
-    RectTransform* GetRectTransform() const; // null for a plain Transform
+    RectTransform* GetRectTransform() const { return rectTransform_; } // null for a plain Transform
 
     SceneObject* Parent() const { return parent_; }
     std::size_t ChildCount() const { return children_.size(); }
@@ -77,10 +77,8 @@ public:
     }
     template <class T> T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
-                if (!component->IsDestroyed()) {
-                    return match;
-                }
+            if (T* match = Match<T>(*component)) {
+                return match;
             }
         }
         return nullptr;
@@ -88,7 +86,7 @@ public:
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroyed()) {
+            if (T* match = Match<T>(*component)) {
                 result.push_back(match);
             }
         }
@@ -124,6 +122,15 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // The component as a T, as dynamic_cast<T*> answers it but read from the type cache (see
+    // ComponentTypeCache); null when it is not one or is destroyed. For walks over Components().
+    template <class T> static T* Match(const Component& component) {
+        if (component.IsDestroyed()) {
+            return nullptr;
+        }
+        auto& live = const_cast<Component&>(component);
+        return live.TypeRecord().template Cast<T>(&live);
+    }
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
 
     // The first active object with that tag in the loaded scenes (load order, hierarchy order).
@@ -146,7 +153,7 @@ private:
             return;
         }
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroyed()) {
+            if (T* match = Match<T>(*component)) {
                 result.push_back(match);
             }
         }
@@ -175,6 +182,7 @@ private:
     Scene* scene_;
     SceneObject* parent_ = nullptr;
     Transform* transform_ = nullptr;
+    RectTransform* rectTransform_ = nullptr; // transform_ when it is one
     bool activeSelf_;
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;

@@ -327,7 +327,7 @@ void Canvas::DrawObject(Renderer& renderer, SceneObject& object, float alpha, bo
             }
         }
         for (const auto& component : object.Components()) {
-            auto* renderable = dynamic_cast<Renderable*>(component.get());
+            auto* renderable = SceneObject::Match<Renderable>(*component);
             if (renderable && renderable->IsActiveAndEnabled() && renderable->DrawsWithCanvas()) {
                 WorldView view = ScreenView();
                 view.alpha = alpha;

@@ -28,12 +28,7 @@ State& Current() {
 TestResetEntry resetEntry{"engine::ui::LayoutSystem", [] { Current() = State{}; }};
 
 template <class T> bool Has(const SceneObject& object) {
-    for (const auto& component : object.Components()) {
-        if (dynamic_cast<const T*>(component.get()) && !component->IsDestroyed()) {
-            return true;
-        }
-    }
-    return false;
+    return object.GetComponent<T>() != nullptr;
 }
 
 // Where a layout group on the parent places the rect (disabled groups too: enabling one marks).

@@ -32,8 +32,8 @@ float Get(const RectTransform& rect, Kind kind, int axis) {
     }
     float value = 0.0f;
     for (const auto& component : object.Components()) {
-        const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
-        if (element && component->Enabled() && !component->IsDestroyed()) {
+        const auto* element = SceneObject::Match<const ILayoutElement>(*component);
+        if (element && component->Enabled()) {
             value = Mathf::Max(value, Read(*element, kind, axis));
         }
     }

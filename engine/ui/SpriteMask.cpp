@@ -47,7 +47,7 @@ std::size_t SpriteMask::PushClips(Renderer& renderer, const SceneObject& object,
     std::size_t pushed = 0;
     // Straight over the components: this runs for every object a canvas draws, every frame.
     for (const auto& component : object.Components()) {
-        const auto* mask = dynamic_cast<const SpriteMask*>(component.get());
+        const auto* mask = SceneObject::Match<const SpriteMask>(*component);
         if (mask && mask->IsActiveAndEnabled()) {
             renderer.PushClipRect(mask->ScreenClip(canvas));
             ++pushed;
