@@ -45,8 +45,8 @@ public:
     static constexpr std::string_view HpNextFormat = "{} HP";
     static constexpr std::string_view DeckCurrentFormat = "x{:.2f}";
     static constexpr std::string_view DeckNextFormat = "x{:.2f}";
-    static constexpr std::string_view CarryOverCurrentFormat = "{} cards";
-    static constexpr std::string_view CarryOverNextFormat = "{} cards";
+    static constexpr std::string_view CarryOverCurrentFormat = "Keep {}";
+    static constexpr std::string_view CarryOverNextFormat = "Keep {}";
     // Shown for a level whose master row is missing.
     static constexpr std::string_view MissingValueText = "-";
 
