@@ -59,21 +59,21 @@ public:
     static constexpr engine::Vector2 ItemRootSize{880.0f, 870.0f};
     static constexpr float ItemSpacing = 36.0f;
 
-    static constexpr engine::Vector2 BuyWindowPosition{0.0f, 40.0f};
-    static constexpr engine::Vector2 BuyWindowSize{900.0f, 1100.0f};
-    static constexpr engine::Vector2 BuyHeaderPosition{0.0f, 520.0f}; // from the window's centre
-    static constexpr engine::Vector2 BuyIconPosition{0.0f, 310.0f};
+    static constexpr engine::Vector2 BuyWindowPosition{0.0f, -20.0f};
+    static constexpr engine::Vector2 BuyWindowSize{900.0f, 1000.0f};
+    static constexpr engine::Vector2 BuyHeaderPosition{0.0f, 470.0f}; // from the window's centre
+    static constexpr engine::Vector2 BuyIconPosition{0.0f, 280.0f};
     static constexpr engine::Vector2 BuyIconFrameSize{210.0f, 210.0f};
     static constexpr engine::Vector2 BuyIconSize{150.0f, 150.0f};
-    static constexpr engine::Vector2 ExplanationPosition{0.0f, 110.0f};
+    static constexpr engine::Vector2 ExplanationPosition{0.0f, 95.0f};
     static constexpr engine::Vector2 ExplanationSize{780.0f, 150.0f};
-    static constexpr engine::Vector2 BeforePosition{-230.0f, -70.0f};
-    static constexpr engine::Vector2 AfterPosition{230.0f, -70.0f};
+    static constexpr engine::Vector2 BeforePosition{-230.0f, -60.0f};
+    static constexpr engine::Vector2 AfterPosition{230.0f, -60.0f};
     static constexpr engine::Vector2 StatusSize{320.0f, 90.0f};
     static constexpr engine::Vector2 ArrowSize{80.0f, 64.0f};
-    static constexpr engine::Vector2 CoinPosition{-80.0f, -220.0f};
+    static constexpr engine::Vector2 CoinPosition{-70.0f, -190.0f};
     static constexpr engine::Vector2 CoinSize{80.0f, 80.0f};
-    static constexpr engine::Vector2 PricePosition{40.0f, -218.0f};
+    static constexpr engine::Vector2 PricePosition{100.0f, -188.0f};
     static constexpr engine::Vector2 PriceSize{220.0f, 90.0f};
     static constexpr engine::Vector2 CloseButtonPosition{-200.0f, -400.0f}; // from the canvas's centre
     static constexpr engine::Vector2 BuyButtonPosition{200.0f, -400.0f};

@@ -16,6 +16,8 @@
 #include "engine/input/PointerInputModule.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/battle/flow/clock/BattleClocks.h"
 #include "game/battle/flow/speed/BattleSpeedPresenter.h"
 #include "game/battle/flow/speed/BattleSpeedState.h"
