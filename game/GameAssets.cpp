@@ -2,7 +2,6 @@
 
 #include "game/app/ApplicationManagerTemplate.h"
 #include "game/battle/BattleAssets.h"
-#include "game/battle/flow/PlaceholderBattleScope.h"
 #include "game/master/MasterTableAsset.h"
 #include "game/save/SaveDataManager.h"
 #include "game/sound/SoundAssets.h"
@@ -14,7 +13,6 @@ void RegisterGameAssets() {
     RegisterSoundAssets();
     ApplicationManagerTemplate::Register();
     SaveDataManager::RegisterInRootScope();
-    Quillon::Battle::PlaceholderBattleScope::RegisterScene();
     Quillon::Battle::RegisterBattleAssets();
 }
 

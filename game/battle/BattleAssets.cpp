@@ -1,5 +1,6 @@
 #include "game/battle/BattleAssets.h"
 
+#include "game/battle/flow/BattleScene.h"
 #include "game/battle/flow/card/BattleCardTemplate.h"
 #include "game/battle/flow/cardface/CardTemplate.h"
 #include "game/battle/menus/levelup/LevelUpMenuItemTemplate.h"
@@ -14,6 +15,7 @@
 namespace Orrin::Game::Quillon::Battle {
 
 void RegisterBattleAssets() {
+    BattleScene::RegisterScene();
     CardTemplate::Register();
     BattleCardTemplate::Register();
     MainCanvasTemplate::Register();

@@ -95,9 +95,9 @@ TEST(StartupFlowWindow, TheLogoShowsAtItsTimeAndGivesWayToTheStartupScene) {
         << Describe(renderer->ReadCanvasPixel(kPlaceholderCoin));
 }
 
-// The shipped settings: after the logo the battle scene reveals itself with the saved stage as
-// its title across the middle of the screen.
-TEST(StartupFlowWindow, TheShippedStartUpEndsOnTheBattleSceneShowingItsTitle) {
+// The shipped settings: after the logo the battle scene reveals itself; a fresh run's first wave
+// opens on the shop's window with its start button, over the battle and its dark card lane.
+TEST(StartupFlowWindow, TheShippedStartUpEndsOnTheBattleSceneShowingTheShop) {
     const enginetest::ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
     const enginetest::ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
     enginetest::TempFolder data;
@@ -117,20 +117,14 @@ TEST(StartupFlowWindow, TheShippedStartUpEndsOnTheBattleSceneShowingItsTitle) {
     flow.Step(2);
     EXPECT_TRUE(renderer->SavePng((ScreenshotFolder() / "startup-battle.png").string()));
 
-    // The letters are white on the battle's dark green: some pixels of the title's row are white,
-    // none of the rows well above and below it.
-    const auto whiteInRow = [renderer](float y) {
-        int white = 0;
-        for (float x = 20.0f; x < 1060.0f; x += 4.0f) {
-            white += IsWhite(renderer->ReadCanvasPixel({x, y})) ? 1 : 0;
-        }
-        return white;
-    };
-    EXPECT_GT(whiteInRow(960.0f), 20);
-    EXPECT_EQ(whiteInRow(700.0f), 0);
-    EXPECT_EQ(whiteInRow(1300.0f), 0);
-    const engine::Rgba8 corner = renderer->ReadCanvasPixel(kCorner);
-    EXPECT_TRUE(corner.g > corner.r + 20 && corner.g > corner.b && corner.g < 90) << Describe(corner);
+    // The window's violet body at the centre, the orange start button at its foot, the lane's dark
+    // panel in the corner.
+    const engine::Rgba8 window = renderer->ReadCanvasPixel({540.0f, 960.0f});
+    EXPECT_TRUE(window.b > window.r && window.r > window.g && window.b > 90) << Describe(window);
+    const engine::Rgba8 start = renderer->ReadCanvasPixel({420.0f, 392.0f});
+    EXPECT_TRUE(start.r > 200 && start.g > 80 && start.g < 190 && start.b < 90) << Describe(start);
+    const engine::Rgba8 lane = renderer->ReadCanvasPixel(kCorner);
+    EXPECT_TRUE(lane.r < 90 && lane.g < 90 && lane.b < 110) << Describe(lane);
 }
 
 } // namespace
