@@ -197,7 +197,7 @@ void BuildSettingsButton(engine::SceneObject& canvas) {
     Picture(Place(Template::IconName, object, {0.0f, 4.0f}, Template::SettingsIconSize), HudArt::SettingsIcon,
             false);
     object.AddComponent<ButtonView>().SetFields(&button, nullptr, nullptr);
-    button.OnClick().AddListener(&SettingsScreenOpener::Open);
+    object.AddComponent<SettingsScreenOpener>().SetFields(&button);
 }
 
 } // namespace

@@ -36,6 +36,7 @@
 #include "game/battle/menus/levelup/LevelUpMenuTemplate.h"
 #include "game/battle/menus/levelup/LevelUpMenuView.h"
 #include "game/battle/menus/maincanvas/MainCanvas.h"
+#include "game/battle/menus/maincanvas/SettingsScreenOpener.h"
 #include "game/battle/units/background/BattleBgView.h"
 #include "game/battle/units/moneybox/MoneyBoxTemplate.h"
 #include "game/battle/units/moneybox/MoneyBoxView.h"
@@ -197,6 +198,7 @@ TEST_F(MainCanvasTemplateTest, TheShopWindowsAndTheSettingsButtonStandUnderTheir
     engine::SceneObject* settings = Find(canvas.GetSceneObject(), Template::SettingsButtonName);
     ASSERT_NE(settings, nullptr);
     EXPECT_NE(settings->GetComponent<ButtonView>(), nullptr);
+    EXPECT_NE(settings->GetComponent<SettingsScreenOpener>(), nullptr);
     const engine::Vector2 speedAt = Template::SpeedButtonPosition;
     EXPECT_LT(settings->GetRectTransform()->AnchoredPosition().y,
               speedAt.y - Template::SpeedButtonSize.y / 2.0f);
