@@ -1,7 +1,7 @@
 // The play-through driver itself: paths, taps through the real event system (a mask on top takes
 // the tap, a disabled button takes none), drags, and what it reads, on a small scene of its own;
-// then the shipped game booted headless, where the battle's settings button opens the settings
-// screen only once the input mask is lifted, and the frame drawn is kept as PNG and probed.
+// then the shipped game booted headless, where the battle's speed and settings buttons answer only
+// once neither the input mask nor the shop covers them, and the frame drawn is kept and probed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/RootScope.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,7 @@
 #include "framework/scenes/SettingsScreenAssets.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/Boot.h"
+#include "game/save/SaveDataManager.h"
 #include "support/BootFixture.h"
 #include "support/InputTestSupport.h"
 #include "support/PlayThrough.h"
@@ -130,15 +132,20 @@ TEST_F(PlayThroughDriver, DragsAndTapsRunFixedFramesThatTheWatchersSee) {
     EXPECT_EQ(watched, 26);
 }
 
-// The shipped game on a fresh data folder: the battle's settings button sits under the input mask
-// until the scene is revealed, then opens the settings screen, whose close button closes it.
-TEST(PlayThroughShipped, TheSettingsButtonOpensTheSettingsScreenOnceTheBattleIsRevealed) {
+// The shipped game on a fresh data folder: the battle's HUD buttons sit under the input mask until
+// the scene is revealed and under the shop's backdrop until the start button is tapped; then the
+// speed button steps the battle speed and the settings button opens the settings screen, whose
+// close button closes it again.
+TEST(PlayThroughShipped, TheHudButtonsAnswerOnceNothingCoversThem) {
     enginetest::TempFolder data;
     Orrin::Game::BootSession session(startupflow::Options(data));
     ASSERT_TRUE(session.Ok());
     PlayThrough play(session.GetEngine(), session.GetRenderer());
     const std::string settings(KestrelFramework::Fw::SettingsScreenAssets::kSceneName);
-    const std::string settingsButton = ".../SettingsButton";
+    const std::string start = ".../LevelUpMenu/Window/StartButton";
+    const std::string shop = ".../LevelUpMenu/Window";
+    const std::string speed = "MainCanvas/SpeedButton";
+    const std::string settingsButton = "MainCanvas/SettingsButton";
     const std::string closeButton = settings + "/.../CloseButton";
 
     const auto revealed = [] {
@@ -148,23 +155,41 @@ TEST(PlayThroughShipped, TheSettingsButtonOpensTheSettingsScreenOnceTheBattleIsR
     };
     ASSERT_TRUE(play.StepUntil([&] { return PlayThrough::Active(settingsButton); }, 600));
     ASSERT_FALSE(revealed());
-    const testing::AssertionResult masked = PlayThrough::Tappable(settingsButton);
-    EXPECT_FALSE(masked) << "the input mask is up while the battle starts";
+    EXPECT_FALSE(PlayThrough::Tappable(settingsButton)) << "the input mask is up while the battle starts";
     ASSERT_TRUE(play.Tap(settingsButton));
     play.Advance(5);
     EXPECT_FALSE(engine::SceneRegistry::IsLoaded(settings)) << "the mask takes the tap";
 
     ASSERT_TRUE(play.StepUntil(revealed, 300));
-    play.Advance(2);
-    EXPECT_TRUE(PlayThrough::Tappable(settingsButton));
+    ASSERT_TRUE(play.StepUntil([&] { return bool(PlayThrough::Tappable(start)); }, 60));
+    const testing::AssertionResult covered = PlayThrough::Tappable(speed);
+    EXPECT_FALSE(covered);
+    EXPECT_NE(std::string(covered.message()).find("LevelUpMenu"), std::string::npos) << covered.message();
+    ASSERT_TRUE(play.Tap(start));
+    ASSERT_TRUE(play.StepUntil([&] { return !PlayThrough::Active(shop); }, 60));
+
+    // The speed button steps through the three speeds, back to the first, in the save's memory.
+    ASSERT_TRUE(PlayThrough::Tappable(speed));
+    EXPECT_EQ(PlayThrough::Text(speed), "x1");
+    auto& save = engine::di::RootScope::Get().GetResolver().Resolve<Orrin::Game::SaveDataManager>();
+    const std::vector<std::string> shown{"x1.25", "x1.5", "x1"};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        ASSERT_TRUE(play.Tap(speed));
+        play.Advance();
+        EXPECT_EQ(PlayThrough::Text(speed), shown[i]);
+        EXPECT_EQ(save.Battle().BattleSpeedIndex(), static_cast<int>((i + 1) % 3));
+    }
+
+    // The settings button: its blue-grey face in the picture; the screen over the battle.
     const auto picture = play.Screenshot("playthrough-battle");
     ASSERT_TRUE(picture.has_value());
     EXPECT_TRUE(std::filesystem::exists(*picture));
-    // The button's blue face, not the battle's dark backdrop.
-    const std::optional<engine::Rgba8> face = play.PixelAt(settingsButton);
-    ASSERT_TRUE(face.has_value());
-    EXPECT_TRUE(face->b > face->r + 60 && face->b > face->g + 20) << playthrough::Describe(*face);
-
+    engine::SceneObject* settingsObject = PlayThrough::Find(settingsButton);
+    ASSERT_NE(settingsObject, nullptr);
+    std::string seen;
+    const auto blueGrey = [](engine::Rgba8 c) { return c.b > c.r + 30 && c.b > c.g + 15 && c.b > 90; };
+    EXPECT_GE(play.CountPixels(*settingsObject->GetRectTransform(), blueGrey, &seen), 10) << seen;
+    ASSERT_TRUE(PlayThrough::Tappable(settingsButton));
     ASSERT_TRUE(play.Tap(settingsButton));
     ASSERT_TRUE(play.StepUntil([&] { return engine::SceneRegistry::IsLoaded(settings); }, 60));
     ASSERT_TRUE(play.StepUntil([&] { return PlayThrough::Active(closeButton); }, 60));
