@@ -3,7 +3,8 @@
 // object: RectTransform sends them when a rect is moved, resized or re-anchored, SceneObject when
 // children are added, removed, reordered, activated or deactivated and when components are added,
 // enabled or disabled. The UI installs the one handler (engine::ui::LayoutSystem, which marks the
-// canvas above the object for a pass at the next Layout step); without one a notice does nothing.
+// part of the canvas layout the change reaches for a pass at the next Layout step); without one a
+// notice does nothing.
 // Sent after the change; main thread only.
 namespace engine {
 

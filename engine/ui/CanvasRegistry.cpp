@@ -141,6 +141,19 @@ bool CanvasRegistry::HasCanvasOn(const SceneObject& object) {
                        [&](const Entry& entry) { return entry.object == &object; });
 }
 
+Canvas* CanvasRegistry::RootCanvasAbove(const SceneObject& object) {
+    const std::vector<Entry>& canvases = Current().canvases;
+    Canvas* topmost = nullptr;
+    for (const SceneObject* at = &object; at && !canvases.empty(); at = at->Parent()) {
+        for (const Entry& entry : canvases) {
+            if (entry.object == at && entry.canvas) {
+                topmost = entry.canvas.Get();
+            }
+        }
+    }
+    return topmost && topmost->IsRootCanvas() ? topmost : nullptr;
+}
+
 std::vector<Canvas*> CanvasRegistry::DrawOrder() {
     std::vector<Canvas*> result;
     for (const Entry& entry : Current().canvases) {

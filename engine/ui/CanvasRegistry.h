@@ -4,9 +4,9 @@
 // the Engine is recreated), and makes every enabled canvas a render layer of the current
 // RenderSystem, registered in creation-serial order so that equal sorting orders draw in
 // creation order (re-synced each layout pass, so a RenderSystem made after the canvases gets
-// them too). It keeps each enabled canvas's layout mark for the LayoutSystem: set when the canvas
-// is enabled, when something on or under its object changes, and on every canvas when one is
-// enabled or disabled (which may make another one a root). Holds weak handles only; canvases are
+// them too). It keeps each enabled canvas's layout mark for the LayoutSystem (a pass over the whole
+// canvas): set when the canvas is enabled, on every canvas when one is enabled or disabled (which
+// may make another one a root), and where the LayoutSystem asks. Holds weak handles only; canvases are
 // owned by their objects. Reset by the test-reset hook.
 #include <vector>
 
@@ -45,6 +45,8 @@ public:
     static std::vector<Canvas*> TakeLayoutDirty();
     // Whether an enabled canvas is on `object`.
     static bool HasCanvasOn(const SceneObject& object);
+    // The topmost enabled canvas on `object` or above it, when it is a root canvas; else null.
+    static Canvas* RootCanvasAbove(const SceneObject& object);
 
     // Attaches to the current Engine and RenderSystem where not yet attached (idempotent).
     static void EnsureAttached();

@@ -1,12 +1,15 @@
 #pragma once
-// The UI's Layout-phase system (step 10 of the frame, before drawing): lays out the root canvases
-// whose layout changed (LayoutRebuilder), each refreshing its root rect from the screen first, and
-// leaves the others alone. A change marks the canvases on its object and above it (see
-// CanvasRegistry): the scene's rect, hierarchy and component notices (LayoutChanges), the layout
-// components' settings, a text's or an image's preferred size, a canvas enabled or disabled, the
-// screen's size. A mark made during a frame is laid out at that frame's Layout step, so the
-// rects read the same at drawing as with a pass over every canvas each frame. A pass that moved
-// anything is checked by one more pass on the next frame, as layouts need not settle in one pass.
+// The UI's Layout-phase system (step 10 of the frame, before drawing): lays out, under the root
+// canvases, the parts whose layout changed (LayoutRebuilder on each part's top), and leaves the
+// rest alone. A change marks the part it can reach: from its object up through the objects a
+// parent's layout group places, to the first one no group places (the root canvas at most), and
+// everything under it. Changes are the scene's rect, hierarchy and component notices
+// (LayoutChanges), the layout components' settings, a text's or an image's preferred size; a
+// canvas enabled or disabled and the screen's size mark whole canvases (each refreshing its root
+// rect from the screen first), as do more marked parts in a frame than are worth counting. A mark
+// made during a frame is laid out at that frame's Layout step, so the rects read the same at
+// drawing as with a pass over every canvas each frame. A pass that moved anything is checked by
+// one more pass of the same part on the next frame, as layouts need not settle in one pass.
 // Attached to the Engine by CanvasRegistry together with the canvas drawing.
 #include <cstdint>
 
@@ -19,7 +22,7 @@ class LayoutSystem {
 public:
     static void Run();
 
-    // Marks the canvases above `object` (its own included) for a pass at the next Layout step.
+    // Marks the part of the layout a change on `object` reaches for a pass at the next Layout step.
     static void MarkForRebuild(SceneObject& object);
     // The same for a change of the preferred size `object` asks for (a text's content or font, an
     // image's sprite), which only its own content-size fitter and its parent's layout group read:
@@ -38,8 +41,8 @@ public:
         MarkForRebuild(owner.GetSceneObject());
     }
 
-    // How many canvas layout passes the Layout step has run (process-wide, cleared by the test
-    // reset): for tests and benchmarks.
+    // How many layout passes (of a canvas or of a part of one) the Layout step has run
+    // (process-wide, cleared by the test reset): for tests and benchmarks.
     static std::uint64_t PassCount();
 };
 

@@ -232,6 +232,63 @@ TEST_F(LayoutSystemTest, LayoutThatDoesNotSettleIsLaidOutEveryFrame) {
     EXPECT_EQ(LayoutSystem::PassCount(), before + 3);
 }
 
+// Groups inside groups under a fitter: a leaf's change reaches the outer group and the fitter
+// above it, two levels up, and the next frame's rects are a full pass's.
+TEST_F(LayoutSystemTest, ChangeInANestedGroupReachesTheOuterGroupAndItsFitter) {
+    SceneObject& outer = Box("Outer", *canvasObject, {10.0f, 10.0f}, {-200.0f, 300.0f});
+    auto& outerGroup = outer.AddComponent<engine::ui::VerticalLayoutGroup>();
+    outerGroup.SetChildControlWidth(true);
+    outerGroup.SetChildControlHeight(true);
+    auto& outerFitter = outer.AddComponent<ContentSizeFitter>();
+    outerFitter.SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    outerFitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    std::vector<engine::ui::LayoutElement*> leaves;
+    for (const char* rowName : {"RowA", "RowB"}) {
+        SceneObject& innerRow = Box(rowName, outer, {10.0f, 10.0f});
+        auto& rowLayout = innerRow.AddComponent<engine::ui::HorizontalLayoutGroup>();
+        rowLayout.SetChildControlWidth(true);
+        rowLayout.SetChildControlHeight(true);
+        for (int i = 0; i < 2; ++i) {
+            auto& leaf = Box("Leaf", innerRow, {10.0f, 10.0f}).AddComponent<engine::ui::LayoutElement>();
+            leaf.SetPreferredWidth(30.0f);
+            leaf.SetPreferredHeight(20.0f);
+            leaves.push_back(&leaf);
+        }
+    }
+    Settle();
+    const float width = outer.GetRectTransform()->Rect().width;
+    ASSERT_EQ(width, 60.0f);
+
+    leaves.back()->SetPreferredWidth(90.0f);
+    Step();
+    EXPECT_EQ(outer.GetRectTransform()->Rect().width, 120.0f);
+    const std::vector<std::string> laidOut = Rects();
+    EXPECT_EQ(RectsAfterFullPass(), laidOut);
+}
+
+// More parts changed in one frame than are marked one by one: the canvas is laid out whole, with
+// the same result.
+TEST_F(LayoutSystemTest, ManyChangedPartsInOneFrameAreAllLaidOut) {
+    std::vector<engine::ui::Text*> labels;
+    for (int i = 0; i < 100; ++i) {
+        SceneObject& box = Box("Many", *canvasObject, {10.0f, 10.0f}, {0.0f, 10.0f * static_cast<float>(i)});
+        auto& text = box.AddComponent<engine::ui::Text>();
+        text.SetText("x");
+        box.AddComponent<ContentSizeFitter>().SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+        labels.push_back(&text);
+    }
+    Settle();
+    const float narrow = labels.back()->GetRectTransform().Rect().width;
+    for (engine::ui::Text* text : labels) {
+        text->SetText("a wider label");
+    }
+    Step();
+    EXPECT_GT(labels.front()->GetRectTransform().Rect().width, narrow);
+    EXPECT_GT(labels.back()->GetRectTransform().Rect().width, narrow);
+    const std::vector<std::string> laidOut = Rects();
+    EXPECT_EQ(RectsAfterFullPass(), laidOut);
+}
+
 TEST_F(LayoutSystemTest, ExplicitRebuildStillLaysOutAtOnce) {
     const float width = fitted->GetRectTransform().Rect().width;
     fitted->SetText("Rebuilt in the middle of a frame");
@@ -344,6 +401,27 @@ const LayoutChange kChanges[] = {
     {"GroupAdded", [](LayoutSystemTest& t) { t.freeBox->AddComponent<engine::ui::VerticalLayoutGroup>(); }},
     {"FitterMode",
      [](LayoutSystemTest& t) { t.fitter->SetHorizontalFit(ContentSizeFitter::FitMode::MinSize); }},
+    {"FittedLabelAdded",
+     [](LayoutSystemTest& t) {
+         auto& text = Box("NewLabel", *t.freeBox, {10.0f, 10.0f}).AddComponent<engine::ui::Text>();
+         text.SetText("A new fitted label");
+         text.GetSceneObject().AddComponent<ContentSizeFitter>().SetHorizontalFit(
+             ContentSizeFitter::FitMode::PreferredSize);
+     }},
+    {"FittedLabelMovedIn",
+     [](LayoutSystemTest& t) {
+         auto& text = Box("Stranger", *t.elsewhere, {10.0f, 10.0f}).AddComponent<engine::ui::Text>();
+         text.SetText("Fitted elsewhere");
+         text.GetSceneObject().AddComponent<ContentSizeFitter>().SetHorizontalFit(
+             ContentSizeFitter::FitMode::PreferredSize);
+         text.GetSceneObject().SetParentObject(t.freeBox);
+     }},
+    {"FittedLabelChangedWhileHidden",
+     [](LayoutSystemTest& t) {
+         t.fitted->GetSceneObject().SetActive(false);
+         t.fitted->SetText("Changed while hidden");
+         t.fitted->GetSceneObject().SetActive(true);
+     }},
     {"FitterAdded",
      [](LayoutSystemTest& t) {
          t.freeLabel->GetSceneObject().AddComponent<ContentSizeFitter>().SetHorizontalFit(
