@@ -194,6 +194,29 @@ TEST_F(BattleWalk, TurnsIntoTheFightAfterOneAndAHalfSeconds) {
     }
 }
 
+// The shipped first wave played by the real units alone: the cards run the lane and throw, the
+// three slimes die, each paying its coin, and the last death ends the wave into the pickup.
+TEST_F(BattleWalk, TheShippedFirstWaveIsFoughtToItsEndByTheUnits) {
+    engine::Random::SeedShared(2027);
+    engine::LogCapture capture;
+    BattleRig rig(GetEngine());
+    auto& probe = rig.Probe();
+    const int money = probe.Money();
+    const int cards = probe.Deck().TotalCount().Value();
+    probe.Get<LevelUpMenuState>().Mode().SetValue(LevelUpMenuDisplayMode::Hide);
+    ASSERT_TRUE(rig.StepUntil([&] { return probe.Phase() == BattlePhase::CardPickup; }, 60 * 90))
+        << "stuck in " << BattlePhaseNames[static_cast<std::size_t>(probe.Phase())];
+    EXPECT_EQ(rig.Phases(), (std::vector<BattlePhase>{BattlePhase::BattlePrepare, BattlePhase::WaveMoving,
+                                                      BattlePhase::Battling, BattlePhase::WaveEnd,
+                                                      BattlePhase::CardPickup}));
+    EXPECT_EQ(probe.Kills(), 3);
+    EXPECT_EQ(probe.Money(), money + 3);
+    EXPECT_EQ(probe.PhaseState().WaveNo(), 2);
+    EXPECT_EQ(probe.Deck().TotalCount().Value(), cards);
+    EXPECT_GT(probe.Flow().Player()->Hp().Value(), 0.0f);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+}
+
 class BattleGuards : public battleflow::BattleFlowFixture {};
 
 TEST_F(BattleGuards, AGameOverIsFinalWhateverArrivesLate) {
