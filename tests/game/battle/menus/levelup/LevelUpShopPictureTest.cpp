@@ -152,4 +152,28 @@ TEST_F(LevelUpShopPicture, TheOpenShopAndItsBuyDialogLookFinishedAndTakeTheirTap
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
 }
 
+// A first run's menu: the window with its header and start button, and no rows.
+TEST_F(LevelUpShopPicture, AFirstRunShowsTheStartButtonWithoutRows) {
+    engine::LogCapture capture;
+    Open({});
+    ShowMenu(true);
+    Steps(3);
+    Save("levelup-start-only.png");
+    const engine::Rgba8 start = At({150.0f, LevelUpMenuTemplate::StartButtonPosition.y - 30.0f});
+    EXPECT_TRUE(Orange(start)) << Describe(start);
+    const engine::Rgba8 header = At({200.0f, LevelUpMenuTemplate::MenuHeaderPosition.y - 30.0f});
+    EXPECT_TRUE(Red(header)) << Describe(header);
+    for (int i = 0; i < 3; ++i) {
+        const engine::Rgba8 where = At({RowCentre(i).x + 40.0f, RowCentre(i).y - 100.0f});
+        EXPECT_TRUE(Purple(where)) << "row " << i << " is hidden: " << Describe(where);
+    }
+    // A later full opening shows the rows in the same window.
+    MenuView().CloseButton()->Press();
+    ShowMenu();
+    Steps(2);
+    const engine::Rgba8 plate = At({RowCentre(0).x + 40.0f, RowCentre(0).y - 100.0f});
+    EXPECT_TRUE(Cream(plate)) << Describe(plate);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+}
+
 } // namespace
