@@ -44,6 +44,13 @@ float Collider2D::WorldShape::HalfWidth() const {
     return halfSize.x * Mathf::Abs(axisX.x) + halfSize.y * Mathf::Abs(axisX.y);
 }
 
+float Collider2D::WorldShape::HalfHeight() const {
+    if (circle) {
+        return radius;
+    }
+    return halfSize.x * Mathf::Abs(axisX.y) + halfSize.y * Mathf::Abs(axisX.x);
+}
+
 bool Collider2D::WorldShape::Overlap(const WorldShape& a, const WorldShape& b) {
     if (a.circle && b.circle) {
         float dx = a.center.x - b.center.x;

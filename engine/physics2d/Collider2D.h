@@ -21,8 +21,9 @@ public:
         float radius = 0.0f;       // circle only
         // The box's y axis: axisX turned a quarter counter-clockwise.
         Vector2 AxisY() const { return {-axisX.y, axisX.x}; }
-        // Half the shape's extent along the world x axis.
+        // Half the shape's extent along the world x axis, and along the world y axis.
         float HalfWidth() const;
+        float HalfHeight() const;
         float MinX() const { return center.x - HalfWidth(); }
         float MaxX() const { return center.x + HalfWidth(); }
         // Touching shapes overlap. Boxes by the separating axis test on their four axes; a circle

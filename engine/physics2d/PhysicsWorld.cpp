@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/TestReset.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/Layers.h"
@@ -29,18 +30,25 @@ bool Participates(const Collider2D& collider) {
 
 using Hook = void (*)(Component&, Component&);
 
-// Every component on the collider's object hears it, in add order, the collider included. The
-// snapshot holds weak handles: a hook may add or end components meanwhile.
+// Every component on the collider's object hears it, in add order, the collider included. A hook
+// may add components (the snapshot keeps the walk to those there at the start) or end them (read
+// through IsDestroyed: an ended component's memory stays until the sweep after the frame, so the
+// snapshot's plain pointers stay valid for the step). One buffer serves every report, each nested
+// report using the part past the one it interrupts.
 void Tell(Collider2D& side, Collider2D& other, Hook hook) {
-    std::vector<Ref<Component>> receivers;
+    static std::vector<Component*> receivers;
+    const std::size_t start = receivers.size();
     for (const auto& component : side.GetSceneObject().Components()) {
-        receivers.emplace_back(*component);
+        receivers.push_back(component.get());
     }
-    for (auto& receiver : receivers) {
-        if (Component* live = receiver.Get()) {
-            hook(*live, other);
+    const std::size_t end = receivers.size();
+    for (std::size_t i = start; i < end; ++i) {
+        Component* receiver = receivers[i];
+        if (!receiver->IsDestroyed()) {
+            hook(*receiver, other);
         }
     }
+    receivers.resize(start);
 }
 
 void TellBoth(Collider2D& low, Collider2D& high, Hook hook) {
@@ -95,12 +103,18 @@ void PhysicsWorld::Reset() {
 }
 
 std::vector<PhysicsWorld::Overlap> PhysicsWorld::FindOverlaps() const {
+    // What the pair tests read, taken once per collider (no report runs before the pairs are found).
     struct Entry {
         Collider2D* collider;
         Collider2D::WorldShape shape;
         float minX;
         float maxX;
+        float halfHeight;
         const Rigidbody2D* body;
+        const SceneObject* object;
+        std::uint32_t meets; // Layers::CollisionMask of the object's layer
+        int layer;
+        bool trigger;
     };
     std::vector<Entry> entries;
     entries.reserve(colliders_.size());
@@ -108,10 +122,14 @@ std::vector<PhysicsWorld::Overlap> PhysicsWorld::FindOverlaps() const {
         Collider2D* collider = known.Get();
         if (collider && Participates(*collider)) {
             Collider2D::WorldShape shape = collider->Shape();
-            entries.push_back({collider, shape, shape.MinX(), shape.MaxX(), AttachedBody(*collider)});
+            const SceneObject& object = collider->GetSceneObject();
+            entries.push_back({collider, shape, shape.MinX(), shape.MaxX(), shape.HalfHeight(),
+                               AttachedBody(*collider), &object, Layers::CollisionMask(object.Layer()),
+                               object.Layer(), collider->IsTrigger()});
         }
     }
-    // Sort and sweep on x: only shapes whose x spans meet are tested.
+    // Sort and sweep on x: only shapes whose x spans meet are tested, and of those only the ones
+    // whose y spans are not apart by more than rounding get the exact test.
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.minX != b.minX) {
             return a.minX < b.minX;
@@ -123,20 +141,24 @@ std::vector<PhysicsWorld::Overlap> PhysicsWorld::FindOverlaps() const {
     for (const Entry& entry : entries) {
         std::erase_if(open, [&](const Entry* other) { return other->maxX < entry.minX; });
         for (const Entry* other : open) {
-            Collider2D* a = other->collider;
-            Collider2D* b = entry.collider;
-            if (!a->IsTrigger() && !b->IsTrigger()) {
+            if (!other->trigger && !entry.trigger) {
                 continue;
             }
-            if (&a->GetSceneObject() == &b->GetSceneObject() || (entry.body && entry.body == other->body)) {
+            if (other->object == entry.object || (entry.body && entry.body == other->body)) {
                 continue;
             }
-            if (!Layers::Collide(a->GetSceneObject().Layer(), b->GetSceneObject().Layer())) {
+            if ((other->meets >> entry.layer & 1u) == 0) {
+                continue;
+            }
+            const float reach = other->halfHeight + entry.halfHeight;
+            if (Mathf::Abs(entry.shape.center.y - other->shape.center.y) > reach + reach * 1e-4f + 1e-4f) {
                 continue;
             }
             if (!Collider2D::WorldShape::Overlap(other->shape, entry.shape)) {
                 continue;
             }
+            Collider2D* a = other->collider;
+            Collider2D* b = entry.collider;
             if (a->Serial() > b->Serial()) {
                 std::swap(a, b);
             }

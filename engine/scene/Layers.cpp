@@ -65,6 +65,10 @@ bool Layers::Collide(int a, int b) {
     return (GetState().meets[static_cast<std::size_t>(a)] >> b & 1u) != 0;
 }
 
+std::uint32_t Layers::CollisionMask(int layer) {
+    return InRange(layer) ? GetState().meets[static_cast<std::size_t>(layer)] : 0u;
+}
+
 void Layers::SetCollide(int a, int b, bool collide) {
     ENGINE_ASSERT(InRange(a) && InRange(b), "SetCollide: layer out of range 0..31");
     auto& meets = GetState().meets;

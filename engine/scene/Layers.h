@@ -3,6 +3,7 @@
 // system asks Collide for each candidate pair). Set from the engine settings with Apply; until
 // then, and after a test reset, the defaults: "Default" at 0, "UI" at 5, every pair meets.
 // Names match exactly. Main thread only.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ public:
 
     // Symmetric; false for an index outside 0..31.
     static bool Collide(int a, int b);
+    // The layers `layer` meets, bit b for layer b (Collide(layer, b)); 0 outside 0..31.
+    static std::uint32_t CollisionMask(int layer);
     static void SetCollide(int a, int b, bool collide);
 
     static void Apply(const EngineSettings& settings);

@@ -47,6 +47,8 @@ private:
     Log& log_;
 };
 
+class Filler : public Component {};
+
 class PhysicsWorldTest : public enginetest::EngineFixture {
 protected:
     SceneObject& Box(const std::string& name, float x, bool trigger, SceneObject* parent = nullptr) {
@@ -249,6 +251,40 @@ TEST_F(PhysicsWorldTest, ATurningBoxMeetsWhatItsTurnedShapeReaches) {
     EXPECT_EQ(Take(), (Log{"A enter B", "B enter A", "A stay B", "B stay A"}));
 }
 
+// The same along y, where the step skips pairs whose y spans lie apart: a flat trigger passes under
+// B, stood up it reaches B, and shapes that only touch along y still meet.
+TEST_F(PhysicsWorldTest, AShapeMeetsWhatItReachesUpOrDownAndTouchingCounts) {
+    SceneObject& spinner = SceneObject::Create("spinner");
+    SceneObject& a = Box("A", 0.0f, true, &spinner);
+    ColliderOf(a).SetSize({4.0f, 0.2f});
+    SceneObject& b = Box("B", 0.0f, false);
+    b.GetTransform().SetPosition({0.0f, 1.5f, 0.0f});
+    ColliderOf(b).SetSize({0.2f, 0.2f});
+    FixedStep();
+    EXPECT_TRUE(Take().empty());
+    spinner.GetTransform().SetEulerAngles({0.0f, 0.0f, 90.0f});
+    FixedStep();
+    EXPECT_EQ(Take(), (Log{"A enter B", "B enter A", "A stay B", "B stay A"}));
+    spinner.GetTransform().SetEulerAngles({0.0f, 0.0f, 0.0f});
+    FixedStep();
+    EXPECT_EQ(Take(), (Log{"A exit B", "B exit A"}));
+
+    SceneObject::Destroy(spinner);
+    SceneObject::Destroy(b);
+    FixedStep();
+    Take();
+    Box("low", 0.0f, true);
+    SceneObject& high = Box("high", 0.25f, false);
+    high.GetTransform().SetPosition({0.25f, 1.0f, 0.0f}); // unit boxes: edges at y 0.5 meet
+    SceneObject& circle = SceneObject::Create("circle");
+    circle.GetTransform().SetPosition({0.0f, -1.0f, 0.0f});
+    circle.AddComponent<engine::CircleCollider2D>().SetRadius(0.5f);
+    circle.AddComponent<TriggerRecorder>(log);
+    FixedStep();
+    EXPECT_EQ(Take(), (Log{"low enter high", "high enter low", "low stay high", "high stay low",
+                           "low enter circle", "circle enter low", "low stay circle", "circle stay low"}));
+}
+
 TEST_F(PhysicsWorldTest, PairsGoInSerialOrderWhateverTheirPlaceOnTheXAxis) {
     // Created first but rightmost, so an order taken from the sweep on x would differ.
     Box("first", 0.6f, true);
@@ -352,6 +388,23 @@ TEST_F(PhysicsWorldTest, TheShippedLayerMatrixLetsOnlyTheGameSidesAndDragCellsMe
         Step();
         Take();
     }
+}
+
+// The components that hear a report are those on the object when it starts: one added by a hook
+// hears the next report on, and the walk goes on over the others.
+TEST_F(PhysicsWorldTest, AComponentAddedByAReportHearsFromTheNextReportOn) {
+    SceneObject& a = Box("A", 0.0f, true);
+    Box("B", 0.5f, false);
+    RecorderOf(a).react = [&](const std::string& hook, Component&) {
+        if (hook == "enter") {
+            for (int i = 0; i < 8; ++i) { // enough to move the component list
+                a.AddComponent<Filler>();
+            }
+            a.AddComponent<TriggerRecorder>(log);
+        }
+    };
+    FixedStep();
+    EXPECT_EQ(Take(), (Log{"A enter B", "B enter A", "A stay B", "A stay B", "B stay A"}));
 }
 
 TEST_F(PhysicsWorldTest, AReportMayDisableAndDestroyOthersSafely) {
