@@ -72,16 +72,9 @@ constexpr int BootFrames = 60 * 12;
 constexpr int WalkFrames = 60 * 3;
 constexpr int FightFrames = 60 * 90;
 
-// Reading the battle: the scope component on the scene's root object, once built.
-Battle::BattleLifetimeScope* BattleScope() {
-    engine::SceneObject* object = PlayThrough::Find(std::string(Battle::BattleScene::ScopeObjectName));
-    Battle::BattleLifetimeScope* scope =
-        object ? object->GetComponent<Battle::BattleLifetimeScope>() : nullptr;
-    return scope != nullptr && scope->IsBuilt() ? scope : nullptr;
-}
+using playthrough::BattleScope;
 template <class T> T* Read() {
-    Battle::BattleLifetimeScope* scope = BattleScope();
-    return scope ? &scope->GetResolver().Resolve<T>() : nullptr;
+    return playthrough::ReadBattle<T>();
 }
 
 bool IsGreenish(engine::Rgba8 c) {

@@ -33,6 +33,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/app/ApplicationManager.h"
+#include "game/battle/flow/BattleLifetimeScope.h"
+#include "game/battle/flow/BattleScene.h"
+#include "game/battle/menus/maincanvas/MainCanvas.h"
 #include "game/sound/SoundEffectId.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundPlayer.h"
@@ -346,5 +349,19 @@ private:
     std::set<std::uint32_t> seenHandles_;
     std::vector<SoundStart> sounds_;
 };
+
+// Reading the battle (never driving it): the scope component on the battle scene's root object once
+// built, and what its resolver holds; null while there is none.
+inline Orrin::Game::Quillon::Battle::BattleLifetimeScope* BattleScope() {
+    namespace Battle = Orrin::Game::Quillon::Battle;
+    engine::SceneObject* object = PlayThrough::Find(std::string(Battle::BattleScene::ScopeObjectName));
+    Battle::BattleLifetimeScope* scope =
+        object ? object->GetComponent<Battle::BattleLifetimeScope>() : nullptr;
+    return scope != nullptr && scope->IsBuilt() ? scope : nullptr;
+}
+template <class T> T* ReadBattle() {
+    Orrin::Game::Quillon::Battle::BattleLifetimeScope* scope = BattleScope();
+    return scope ? &scope->GetResolver().Resolve<T>() : nullptr;
+}
 
 } // namespace playthrough

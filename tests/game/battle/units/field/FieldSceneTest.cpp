@@ -1,8 +1,10 @@
-// The battlefield as a scene: the player, a wave of enemies of the shipped masters and the attacks
-// of shipped cards on the battle canvas, wired as the battle wires them in combat, on fixed 1/60 s
-// frames with a seeded random. A throw of each move type is followed from the throw to the coin in
-// the money box; an enemy's swing is followed to the player's HP; and the scene is drawn headless
-// to PNG mid-fight (beside the test binary, in screenshots/) and probed where the units stand.
+// The battlefield as a scene. A throw of each move type is followed from the card's activation to
+// the coin in the money box on the shipped battle scene and its real entry point (a deck of that one
+// card against one slime, started by a tap on the start button). On the field rig, which wires the
+// units as the battle does in combat with the enemies placed in view at once: a throw with no enemy
+// left, an enemy's swing followed to the player's HP, and the scene drawn headless to PNG mid-fight
+// (beside the test binary, in screenshots/) and probed where the units stand. Fixed 1/60 s frames,
+// seeded random throughout.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,13 +15,24 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/TestReset.h"
+#include "engine/di/RootScope.h"
 #include "engine/math/Color.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/app/Boot.h"
+#include "game/battle/flow/BattleEntryPoint.h"
+#include "game/battle/flow/BattleScene.h"
+#include "game/battle/flow/card/BattleCardState.h"
+#include "game/battle/flow/phase/BattlePhase.h"
+#include "game/battle/flow/phase/BattlePhaseState.h"
+#include "game/battle/menus/maincanvas/MainCanvas.h"
 #include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
 #include "game/battle/units/damagetext/DamageTextView.h"
 #include "game/battle/units/enemy/EnemyPhase.h"
@@ -27,6 +40,7 @@
 #include "game/battle/units/enemy/EnemyView.h"
 #include "game/battle/units/enemyattack/EnemyAttackView.h"
 #include "game/battle/units/hiteffect/HitEffectView.h"
+#include "game/battle/units/moneybox/MoneyBoxState.h"
 #include "game/battle/units/moneybox/MoneyBoxView.h"
 #include "game/battle/units/moneybox/MoneyBulletView.h"
 #include "game/battle/units/moneybox/MoneyShootingView.h"
@@ -35,30 +49,41 @@
 #include "game/battle/units/player/PlayerView.h"
 #include "game/battle/units/playerattack/PlayerAttackView.h"
 #include "game/master/CardData.h"
+#include "game/save/SaveDataManager.h"
 #include "game/sound/SoundEffectId.h"
+#include "support/BootFixture.h"
 #include "support/EngineFixture.h"
 #include "support/FieldRig.h"
+#include "support/PlayThrough.h"
 
 namespace {
 
 using fieldrig::FieldRig;
 using fieldrig::FieldRigOptions;
 using Orrin::Game::SoundEffectId;
+using Orrin::Game::Quillon::Battle::BattleEntryPoint;
+using Orrin::Game::Quillon::Battle::BattlePhase;
+using Orrin::Game::Quillon::Battle::BattlePhaseState;
+using Orrin::Game::Quillon::Battle::BattleScene;
 using Orrin::Game::Quillon::Battle::DamageTextView;
 using Orrin::Game::Quillon::Battle::EnemyPhase;
 using Orrin::Game::Quillon::Battle::EnemyState;
 using Orrin::Game::Quillon::Battle::EnemyView;
 using Orrin::Game::Quillon::Battle::HitEffectView;
 using Orrin::Game::Quillon::Battle::LocatorType;
+using Orrin::Game::Quillon::Battle::MainCanvas;
 using Orrin::Game::Quillon::Battle::MainCanvasTemplate;
+using Orrin::Game::Quillon::Battle::MoneyBoxState;
 using Orrin::Game::Quillon::Battle::MoneyBulletView;
 using Orrin::Game::Quillon::Battle::MoneyShootingView;
 using Orrin::Game::Quillon::Battle::MoveType;
 using Orrin::Game::Quillon::Battle::MoveTypeNames;
 using Orrin::Game::Quillon::Battle::PlayerAttackView;
 using Orrin::Game::Quillon::Battle::PlayerView;
+using playthrough::PlayThrough;
 
 constexpr std::uint64_t Seed = 20270212;
+const std::string StartButton = ".../LevelUpMenu/Window/StartButton";
 constexpr int SlimeId = 1; // ground, 30 HP, power 4
 constexpr int BatId = 2;   // sky
 constexpr int MushroomId = 3;
@@ -89,7 +114,69 @@ std::string CaseName(const ::testing::TestParamInfo<ThrowCase>& info) {
     return std::string(MoveTypeNames[static_cast<std::size_t>(info.param.Move)]);
 }
 
-class FieldThrow : public FieldScene, public ::testing::WithParamInterface<ThrowCase> {};
+// The shipped battle scene on its real entry point, booted headless from a data folder whose save
+// holds `deck` and whose first wave is `wave` (the copied stage table edited), and started by a tap on
+// the shop's start button; the test reads what the scene shows and what the battle's scope holds.
+class ShippedField : public ::testing::Test {
+protected:
+    ~ShippedField() override {
+        play.reset();
+        session.reset();
+    }
+
+    void Start(const std::vector<int>& deck, const std::string& wave) {
+        assets = std::make_unique<startupflow::StartupAssets>("", std::string(BattleScene::SceneName));
+        assets->EditJson("master/BattleStageMaster.json", [&wave](nlohmann::ordered_json& table) {
+            for (auto& row : table["Rows"]) {
+                if (row["WorldId"] == 1 && row["StageId"] == 1 && row["WaveNo"] == 1) {
+                    row["Enemies"] = wave;
+                }
+            }
+        });
+        // A first run writes the fresh save; the deck goes into it for the run under test.
+        {
+            Orrin::Game::BootSession first(startupflow::Options(data), assets->Config());
+            ASSERT_TRUE(first.Ok());
+            PlayThrough boot(first.GetEngine());
+            ASSERT_TRUE(boot.StepUntil([] { return bool(PlayThrough::Tappable(StartButton)); }, 600));
+            auto& save = engine::di::RootScope::Get().GetResolver().Resolve<Orrin::Game::SaveDataManager>();
+            save.Battle().SetOwnCardIds(deck);
+            save.Save();
+        }
+        engine::TestReset::RunAll();
+        session = std::make_unique<Orrin::Game::BootSession>(startupflow::Options(data), assets->Config());
+        ASSERT_TRUE(session->Ok());
+        play = std::make_unique<PlayThrough>(session->GetEngine(), session->GetRenderer());
+        ASSERT_TRUE(play->StepUntil([] { return bool(PlayThrough::Tappable(StartButton)); }, 600));
+        ASSERT_TRUE(play->Tap(StartButton));
+        ASSERT_TRUE(play->StepUntil([this] { return Phase() == BattlePhase::Battling; }, 60 * 3));
+    }
+
+    BattlePhase Phase() {
+        auto* phase = playthrough::ReadBattle<BattlePhaseState>();
+        return phase ? phase->Phase().Value() : BattlePhase::Count;
+    }
+    BattleEntryPoint& Flow() { return *playthrough::ReadBattle<BattleEntryPoint>(); }
+    MainCanvas& Canvas() { return *playthrough::BattleScope()->GetMainCanvas(); }
+    // The components of type T on the direct children of a locator (the layers the units go under).
+    template <class T> std::vector<T*> ChildrenWith(LocatorType type) {
+        std::vector<T*> found;
+        engine::SceneObject& layer = Canvas().GetLocator(type)->GetSceneObject();
+        for (std::size_t i = 0; i < layer.ChildCount(); ++i) {
+            if (T* component = layer.Child(i).GetComponent<T>()) {
+                found.push_back(component);
+            }
+        }
+        return found;
+    }
+
+    enginetest::TempFolder data;
+    std::unique_ptr<startupflow::StartupAssets> assets;
+    std::unique_ptr<Orrin::Game::BootSession> session;
+    std::unique_ptr<PlayThrough> play;
+};
+
+class FieldThrow : public ShippedField, public ::testing::WithParamInterface<ThrowCase> {};
 
 // What a frame of the fight showed.
 struct FightLog {
@@ -97,50 +184,58 @@ struct FightLog {
     std::vector<std::string> DamageTexts;
 };
 
+// A deck of the one card against a wave of one slime: the card runs the lane, its throw goes at the
+// slime coming in, one hit kills it with its effect and number, and its coin flies to the box.
 TEST_P(FieldThrow, AThrowHitsKillsAndPaysACoinThatFliesToTheMoneyBox) {
     const ThrowCase c = GetParam();
-    FieldRigOptions options;
-    options.EnemyIds = {SlimeId};
-    options.EnemyRootX = EnemyRootInView;
-    Build(options);
+    ASSERT_NO_FATAL_FAILURE(Start({c.CardId}, "1:1"));
     engine::LogCapture capture;
     const auto card = Orrin::Game::CardData::FindById(c.CardId);
     ASSERT_NE(card, nullptr);
     ASSERT_EQ(card->MoveType(), c.Move);
-    std::shared_ptr<EnemyState> enemy = rig->Driver().Enemies().at(0);
+    ASSERT_EQ(Flow().EnemyStates().size(), 1u);
+    ASSERT_EQ(Flow().CardStates().size(), 1u);
+    std::shared_ptr<EnemyState> enemy = Flow().EnemyStates().at(0);
+    ASSERT_EQ(enemy->EnemyId(), SlimeId);
     ASSERT_GE(card->Damage(), static_cast<int>(enemy->MaxHp()));
     std::vector<float> hpSeen;
     auto hpWatch = enemy->Hp().AsObservable().Skip(1).Subscribe([&](float hp) { hpSeen.push_back(hp); });
+    int activations = 0;
+    auto activated = Flow().CardStates().at(0)->Activated().Subscribe([&](int) { ++activations; });
+    int moneyAtDeath = -1;
+    auto death = enemy->Phase().Subscribe([&](EnemyPhase phase) {
+        if (phase == EnemyPhase::Dead) {
+            moneyAtDeath = playthrough::ReadBattle<MoneyBoxState>()->Money().Value();
+        }
+    });
 
-    rig->Driver().ThrowCard(c.CardId);
     FightLog log;
     // What each frame shows: the hit effects up, and the first damage number's text.
     const auto look = [&] {
-        const int effects = static_cast<int>(rig->ChildrenWith<HitEffectView>(LocatorType::Effect).size());
+        const int effects = static_cast<int>(ChildrenWith<HitEffectView>(LocatorType::Effect).size());
         log.MostHitEffects = std::max(log.MostHitEffects, effects);
-        for (DamageTextView* number : rig->ChildrenWith<DamageTextView>(LocatorType::DamageText)) {
+        for (DamageTextView* number : ChildrenWith<DamageTextView>(LocatorType::DamageText)) {
             if (number->DamageText() && log.DamageTexts.empty()) {
                 log.DamageTexts.push_back(number->DamageText()->GetText());
             }
         }
     };
-    const bool dead = rig->StepUntil(
+    const bool dead = play->StepUntil(
         [&] {
             look();
             return enemy->IsDead();
         },
-        60 * 4);
+        60 * 10);
     ASSERT_TRUE(dead) << MoveTypeNames[static_cast<std::size_t>(c.Move)] << " never killed the slime";
     // The number's asset loads with the first hit: it shows a frame or two later.
-    rig->StepUntil(
+    play->StepUntil(
         [&] {
             look();
             return !log.DamageTexts.empty();
         },
         10);
-    // The throw went at the slime, the only enemy, and one hit took all its HP.
-    ASSERT_EQ(rig->Driver().Throws().size(), 1u);
-    EXPECT_EQ(rig->Driver().Throws()[0].TargetInstanceId, enemy->InstanceId());
+    // One activation, one throw at the only enemy, and one hit took all its HP.
+    EXPECT_EQ(activations, 1);
     ASSERT_FALSE(hpSeen.empty());
     EXPECT_EQ(hpSeen.front(), 0.0f);
     EXPECT_EQ(enemy->Phase().Value(), EnemyPhase::Dead);
@@ -148,26 +243,25 @@ TEST_P(FieldThrow, AThrowHitsKillsAndPaysACoinThatFliesToTheMoneyBox) {
     EXPECT_GE(log.MostHitEffects, 1);
     ASSERT_EQ(log.DamageTexts.size(), 1u);
     EXPECT_EQ(log.DamageTexts[0], std::to_string(card->Damage()));
-    // The death paid one coin.
-    ASSERT_EQ(rig->Driver().Deaths().size(), 1u);
-    EXPECT_EQ(rig->Driver().Deaths()[0].MoneyAfter, 1);
-    EXPECT_EQ(rig->Money().Money().Value(), 1);
+    // The death paid one coin, and the last death ended the wave.
+    EXPECT_EQ(moneyAtDeath, 1);
+    EXPECT_EQ(Phase(), BattlePhase::CardPickup);
 
     // The coin: it pops up from the enemy, comes down to the drop line, then flies to the box's coin
     // icon; only then does the box roll to 1.
-    MoneyShootingView* shooting = rig->Canvas().MoneyBoxView()->ShootingView();
+    MoneyShootingView* shooting = Canvas().MoneyBoxView()->ShootingView();
     ASSERT_NE(shooting, nullptr);
     ASSERT_GE(shooting->BulletCount(), 1u);
     MoneyBulletView* coin = shooting->Bullet(0);
     ASSERT_NE(coin, nullptr);
-    const engine::Vector3 start = rig->Driver().Deaths()[0].Position;
-    const float dropY = rig->Canvas().MoneyBoxView()->DropLine()->Position().y;
+    const engine::Vector3 start = enemy->Position().Value();
+    const float dropY = Canvas().MoneyBoxView()->DropLine()->Position().y;
     const engine::Vector3 goal = shooting->GoalPoint()->Position();
-    EXPECT_EQ(rig->Canvas().MoneyBoxView()->ShownMoney(), 0);
+    EXPECT_EQ(Canvas().MoneyBoxView()->ShownMoney(), 0);
     float highest = -1e9f;
     bool landed = false;
     std::vector<engine::Vector3> path;
-    const bool arrived = rig->StepUntil(
+    const bool arrived = play->StepUntil(
         [&] {
             if (!coin->IsShooting()) {
                 return true;
@@ -176,7 +270,7 @@ TEST_P(FieldThrow, AThrowHitsKillsAndPaysACoinThatFliesToTheMoneyBox) {
             path.push_back(at);
             highest = std::max(highest, at.y);
             landed = landed || std::fabs(at.y - dropY) < 0.02f;
-            if (path.size() > 1 && rig->Canvas().MoneyBoxView()->ShownMoney() != 0) {
+            if (path.size() > 1 && Canvas().MoneyBoxView()->ShownMoney() != 0) {
                 ADD_FAILURE() << "the counter rolled before the coin arrived";
             }
             return false;
@@ -188,20 +282,19 @@ TEST_P(FieldThrow, AThrowHitsKillsAndPaysACoinThatFliesToTheMoneyBox) {
     EXPECT_TRUE(landed) << "the coin comes down to the drop line at y " << dropY;
     const engine::Vector3 last = path.back();
     EXPECT_LT(std::hypot(last.x - goal.x, last.y - goal.y), 0.2f) << "the coin's flight ends at the box";
-    EXPECT_TRUE(rig->StepUntil([&] { return rig->Canvas().MoneyBoxView()->ShownMoney() == 1; }, 60));
-    EXPECT_EQ(rig->Canvas().MoneyBoxView()->MoneyValueText()->GetText(), "1");
+    EXPECT_TRUE(play->StepUntil([&] { return Canvas().MoneyBoxView()->ShownMoney() == 1; }, 60));
+    EXPECT_EQ(Canvas().MoneyBoxView()->MoneyValueText()->GetText(), "1");
 
     // Once everything has settled: the hit sounded once, the throw once, the coin once, and the
     // effect and the number are gone.
-    rig->Step(90);
+    play->Advance(90);
     // (A card may throw with the hit's own sound.)
     const bool throwSoundsLikeHit = card->SoundId() == SoundEffectId::SE_WeaponHit;
-    EXPECT_EQ(rig->PlaysOf(SoundEffectId::SE_WeaponHit), throwSoundsLikeHit ? 2 : 1);
-    EXPECT_EQ(rig->PlaysOf(card->SoundId()), throwSoundsLikeHit ? 2 : 1);
-    EXPECT_EQ(rig->PlaysOf(SoundEffectId::SE_Coin), 1);
-    EXPECT_TRUE(rig->ChildrenWith<HitEffectView>(LocatorType::Effect).empty());
-    EXPECT_TRUE(rig->ChildrenWith<DamageTextView>(LocatorType::DamageText).empty());
-    EXPECT_EQ(rig->Driver().Deaths().size(), 1u);
+    EXPECT_EQ(play->PlaysOf(SoundEffectId::SE_WeaponHit), throwSoundsLikeHit ? 2 : 1);
+    EXPECT_EQ(play->PlaysOf(card->SoundId()), throwSoundsLikeHit ? 2 : 1);
+    EXPECT_EQ(play->PlaysOf(SoundEffectId::SE_Coin), 1);
+    EXPECT_TRUE(ChildrenWith<HitEffectView>(LocatorType::Effect).empty());
+    EXPECT_TRUE(ChildrenWith<DamageTextView>(LocatorType::DamageText).empty());
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
 }
 
