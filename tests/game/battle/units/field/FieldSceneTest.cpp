@@ -1,16 +1,17 @@
-// The battlefield as a scene. A throw of each move type is followed from the card's activation to
-// the coin in the money box on the shipped battle scene and its real entry point (a deck of that one
-// card against one slime, started by a tap on the start button). On the field rig, which wires the
-// units as the battle does in combat with the enemies placed in view at once: a throw with no enemy
-// left, an enemy's swing followed to the player's HP, and the scene drawn headless to PNG mid-fight
-// (beside the test binary, in screenshots/) and probed where the units stand. Fixed 1/60 s frames,
-// seeded random throughout.
+// The battlefield as a scene. On the shipped battle scene and its real entry point, started by a
+// tap on the start button from a save holding the deck under test: a throw of each move type is
+// followed from the card's activation to the coin in the money box (that one card against one
+// slime), and a slime too tough for the deck is followed from its swing to the player's HP. On the
+// field rig, which wires the units as the battle does in combat with the enemies placed in view at
+// once: a throw with no enemy left, and the scene drawn headless to PNG mid-fight (beside the test
+// binary, in screenshots/) and probed where the units stand. Fixed 1/60 s frames, seeded random.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,8 +125,13 @@ protected:
         session.reset();
     }
 
-    void Start(const std::vector<int>& deck, const std::string& wave) {
+    // `edit`, when given, changes the copied assets further (a master table).
+    void Start(const std::vector<int>& deck, const std::string& wave,
+               const std::function<void(startupflow::StartupAssets&)>& edit = {}) {
         assets = std::make_unique<startupflow::StartupAssets>("", std::string(BattleScene::SceneName));
+        if (edit) {
+            edit(*assets);
+        }
         assets->EditJson("master/BattleStageMaster.json", [&wave](nlohmann::ordered_json& table) {
             for (auto& row : table["Rows"]) {
                 if (row["WorldId"] == 1 && row["StageId"] == 1 && row["WaveNo"] == 1) {
@@ -320,49 +326,52 @@ TEST_F(FieldScene, AThrowWithNoLivingEnemyIsDropped) {
     EXPECT_EQ(rig->PlaysOf(SoundEffectId::SE_WeaponHit), 0);
 }
 
-// The shipped first wave walks up to the player; the first swing sends one attack, which takes the
-// enemy's power off the player's HP once, and nothing more happens to the HP until the next swing.
-TEST_F(FieldScene, AnEnemysSwingSendsAnAttackThatLowersThePlayersHpOnce) {
-    Build({});
+// A slime too tough for the deck walks up to the player; its first swing sends one attack, which
+// takes the enemy's power off the player's HP once, and nothing more happens to the HP until the
+// next swing.
+TEST_F(ShippedField, AnEnemysSwingSendsAnAttackThatLowersThePlayersHpOnce) {
+    ASSERT_NO_FATAL_FAILURE(Start({101}, "1:1", [](startupflow::StartupAssets& assets) {
+        assets.EditJson("master/EnemyMaster.json", [](nlohmann::ordered_json& table) {
+            for (auto& row : table["Rows"]) {
+                if (row["ID"] == SlimeId) {
+                    row["Hp"] = 100000;
+                }
+            }
+        });
+    }));
     engine::LogCapture capture;
-    const std::vector<int> wave = FieldRig::WaveEnemyIds(1, 1, 1);
-    ASSERT_EQ(rig->Driver().Enemies().size(), wave.size());
-    const float maxHp = rig->Player().Hp().Value();
+    ASSERT_EQ(Flow().EnemyStates().size(), 1u);
+    std::shared_ptr<EnemyState> enemy = Flow().EnemyStates().at(0);
+    std::shared_ptr<Orrin::Game::Quillon::Battle::PlayerState> player = Flow().Player();
+    ASSERT_NE(player, nullptr);
+    const float maxHp = player->Hp().Value();
+    const float power = static_cast<float>(enemy->Power());
     std::vector<float> hpSeen;
-    auto hpWatch =
-        rig->Player().Hp().AsObservable().Skip(1).Subscribe([&](float hp) { hpSeen.push_back(hp); });
+    auto hpWatch = player->Hp().AsObservable().Skip(1).Subscribe([&](float hp) { hpSeen.push_back(hp); });
+    // Each swing, with what the HP had taken by then.
+    std::vector<std::size_t> swings;
+    auto swingWatch = enemy->OnAttack().Subscribe([&](float) { swings.push_back(hpSeen.size()); });
 
-    rig->Driver().StartBattling();
-    ASSERT_TRUE(rig->StepUntil([&] { return !rig->Driver().EnemyAttacks().empty(); }, 60 * 30))
-        << "no enemy reached the player and swung";
-    const fieldrig::EnemyAttackRecord first = rig->Driver().EnemyAttacks().front();
-    std::shared_ptr<EnemyState> attacker;
-    for (const auto& enemy : rig->Driver().Enemies()) {
-        if (enemy->InstanceId() == first.EnemyInstanceId) {
-            attacker = enemy;
-        }
-    }
-    ASSERT_NE(attacker, nullptr);
-    EXPECT_EQ(attacker->Phase().Value(), EnemyPhase::Attack);
-    EXPECT_EQ(first.Damage, static_cast<float>(attacker->Power()));
-    EXPECT_TRUE(hpSeen.empty()) << "the swing itself does no damage: its attack does";
+    ASSERT_TRUE(play->StepUntil([&] { return !swings.empty(); }, 60 * 30))
+        << "the slime never reached the player and swung";
+    EXPECT_EQ(enemy->Phase().Value(), EnemyPhase::Attack);
+    EXPECT_EQ(swings[0], 0u) << "the swing itself does no damage: its attack does";
 
-    // The attack lands and goes.
-    ASSERT_TRUE(rig->StepUntil([&] { return !first.Made.View; }, 60)) << "the enemy attack never hit";
+    // The attack lands once.
+    ASSERT_TRUE(play->StepUntil([&] { return !hpSeen.empty(); }, 60)) << "the enemy attack never hit";
+    play->Advance(30);
     ASSERT_EQ(hpSeen.size(), 1u);
-    EXPECT_EQ(hpSeen[0], maxHp - first.Damage);
-    EXPECT_EQ(rig->PlaysOf(SoundEffectId::SE_EnemyAttack), 1);
+    EXPECT_EQ(hpSeen[0], maxHp - power);
+    EXPECT_EQ(play->PlaysOf(SoundEffectId::SE_EnemyAttack), 1);
 
-    // Until the next attack is made the HP holds; the next one takes the power once more.
-    const std::size_t madeSoFar = rig->Driver().EnemyAttacks().size();
-    ASSERT_TRUE(rig->StepUntil([&] { return rig->Driver().EnemyAttacks().size() > madeSoFar; }, 60 * 5));
-    EXPECT_EQ(hpSeen.size(), madeSoFar);
-    rig->Step(30);
-    EXPECT_EQ(hpSeen.size(), rig->Driver().EnemyAttacks().size());
-    for (std::size_t i = 1; i < hpSeen.size(); ++i) {
-        EXPECT_LT(hpSeen[i], hpSeen[i - 1]);
-    }
-    EXPECT_EQ(rig->Player().Status().Value(), Orrin::Game::Quillon::Battle::PlayerLifeStatus::Battle);
+    // Until the next swing the HP holds; the next one takes the power once more.
+    ASSERT_TRUE(play->StepUntil([&] { return swings.size() == 2; }, 60 * 5));
+    EXPECT_EQ(swings[1], 1u);
+    play->Advance(30);
+    ASSERT_EQ(hpSeen.size(), 2u);
+    EXPECT_EQ(hpSeen[1], maxHp - 2.0f * power);
+    EXPECT_EQ(player->Status().Value(), Orrin::Game::Quillon::Battle::PlayerLifeStatus::Battle);
+    EXPECT_EQ(Phase(), BattlePhase::Battling);
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
 }
 
