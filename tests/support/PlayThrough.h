@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/TestReset.h"
+#include "engine/di/RootScope.h"
 #include "engine/input/PointerSimulator.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -33,13 +36,17 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/app/ApplicationManager.h"
+#include "game/app/Boot.h"
 #include "game/battle/flow/BattleLifetimeScope.h"
 #include "game/battle/flow/BattleScene.h"
 #include "game/battle/menus/maincanvas/MainCanvas.h"
+#include "game/save/SaveDataManager.h"
 #include "game/sound/SoundEffectId.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundPlayer.h"
 #include "game/sound/SoundUtility.h"
+#include "support/BootFixture.h"
+#include "support/TempFolder.h"
 
 namespace playthrough {
 
@@ -362,6 +369,48 @@ inline Orrin::Game::Quillon::Battle::BattleLifetimeScope* BattleScope() {
 template <class T> T* ReadBattle() {
     Orrin::Game::Quillon::Battle::BattleLifetimeScope* scope = BattleScope();
     return scope ? &scope->GetResolver().Resolve<T>() : nullptr;
+}
+
+// The shop's start button of the battle's first run.
+inline constexpr std::string_view StartButton = ".../LevelUpMenu/Window/StartButton";
+
+// Boots the game headless on `assets` from `data` once, which writes a fresh save, puts `deck` in
+// the save as the run's cards, and boots again: the session answered plays its run on that deck.
+// Null, with the reason added as a test failure, when either boot fails or the first never reaches
+// the shop.
+inline std::unique_ptr<Orrin::Game::BootSession> BootWithDeck(const enginetest::TempFolder& data,
+                                                              const startupflow::StartupAssets& assets,
+                                                              const std::vector<int>& deck) {
+    {
+        Orrin::Game::BootSession first(startupflow::Options(data), assets.Config());
+        if (!first.Ok()) {
+            ADD_FAILURE() << "the first boot failed";
+            return nullptr;
+        }
+        PlayThrough boot(first.GetEngine());
+        if (!boot.StepUntil([] { return bool(PlayThrough::Tappable(StartButton)); }, 600)) {
+            ADD_FAILURE() << "the first boot never reached the shop";
+            return nullptr;
+        }
+        auto& save = engine::di::RootScope::Get().GetResolver().Resolve<Orrin::Game::SaveDataManager>();
+        save.Battle().SetOwnCardIds(deck);
+        save.Save();
+    }
+    engine::TestReset::RunAll();
+    auto session = std::make_unique<Orrin::Game::BootSession>(startupflow::Options(data), assets.Config());
+    if (!session->Ok()) {
+        ADD_FAILURE() << "the second boot failed";
+        return nullptr;
+    }
+    return session;
+}
+
+// Waits for the shop's start button to take a tap (at most `limit` frames) and taps it.
+inline testing::AssertionResult StartFromShop(PlayThrough& play, int limit = 600) {
+    if (!play.StepUntil([] { return bool(PlayThrough::Tappable(StartButton)); }, limit)) {
+        return testing::AssertionFailure() << PlayThrough::Tappable(StartButton).message();
+    }
+    return play.Tap(StartButton);
 }
 
 } // namespace playthrough

@@ -1,7 +1,9 @@
-// The card lane as a scene: ten battle cards of the shipped masters on the battle canvas, driven as
-// the battle drives its deck, on fixed 1/60 s frames with a seeded shuffle. One full turn of the
-// deck is checked frame by frame against the deck level's timings, and the lane is drawn headless
-// to PNG (beside the test binary, in screenshots/) and probed where the cards and the belt are.
+// The card lane as a scene, on fixed 1/60 s frames with a seeded shuffle. On the shipped battle
+// scene and its real entry point (ten cards of the shipped masters against a slime too tough to
+// fall, started from the shop): one full turn of the deck checked frame by frame against the deck
+// level's timings, up to the next card sent in the frame the last one lands. On the lane rig, which
+// drives ten cards as the battle drives its deck: the lane drawn headless to PNG (beside the test
+// binary, in screenshots/) and probed where the cards and the belt are.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,23 +16,33 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Color.h"
+#include "engine/reactive/Subscription.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "game/app/Boot.h"
+#include "game/battle/flow/BattleEntryPoint.h"
+#include "game/battle/flow/BattleScene.h"
 #include "game/battle/flow/card/BattleCardPhase.h"
 #include "game/battle/flow/card/BattleCardPresenter.h"
 #include "game/battle/flow/card/BattleCardState.h"
 #include "game/battle/flow/card/BattleCardTemplate.h"
 #include "game/battle/flow/card/BattleCardView.h"
 #include "game/battle/flow/clock/BattleClocks.h"
+#include "game/battle/flow/deck/BattleDeckState.h"
 #include "game/battle/flow/deck/DeckStatus.h"
+#include "game/battle/flow/phase/BattlePhase.h"
+#include "game/battle/flow/phase/BattlePhaseState.h"
 #include "game/battle/menus/hud/UIObjectScroll.h"
 #include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
 #include "support/EngineFixture.h"
 #include "support/LaneRig.h"
+#include "support/PlayThrough.h"
 #include "support/UiTestSupport.h"
 
 namespace {
@@ -42,10 +54,16 @@ using Orrin::Game::Quillon::Battle::BattleCardPresenter;
 using Orrin::Game::Quillon::Battle::BattleCardState;
 using Orrin::Game::Quillon::Battle::BattleCardTemplate;
 using Orrin::Game::Quillon::Battle::BattleClocks;
+using Orrin::Game::Quillon::Battle::BattleDeckState;
+using Orrin::Game::Quillon::Battle::BattleEntryPoint;
+using Orrin::Game::Quillon::Battle::BattlePhase;
+using Orrin::Game::Quillon::Battle::BattlePhaseState;
+using Orrin::Game::Quillon::Battle::BattleScene;
 using Orrin::Game::Quillon::Battle::DeckStatus;
 using Orrin::Game::Quillon::Battle::LocatorType;
 using Orrin::Game::Quillon::Battle::MainCanvasTemplate;
 using Orrin::Game::Quillon::Battle::UIObjectScroll;
+using playthrough::PlayThrough;
 
 constexpr std::uint64_t Seed = 20270104;
 constexpr int CardCount = 10;
@@ -122,50 +140,132 @@ protected:
         }
         return count;
     }
-    // The frames at which each card (by serial) entered `phase`, in order.
-    std::vector<std::int64_t> FramesOf(BattleCardPhase phase, int serial) const {
-        std::vector<std::int64_t> frames;
-        for (const lanerig::PhaseRecord& record : rig->Driver().Phases()) {
-            if (record.Phase == phase && record.Serial == serial) {
-                frames.push_back(record.Frame);
-            }
-        }
-        return frames;
-    }
-    // Where a locator would stand moved by `offset` in its parent's space: a pile slot.
-    engine::Vector3 SlotOf(LocatorType type, engine::Vector3 offset) {
-        engine::RectTransform& locator = rig->Locator(type);
-        const engine::Vector3 local = locator.LocalPosition() + offset;
-        return locator.Parent() ? locator.Parent()->TransformPoint(local) : local;
-    }
-
     std::unique_ptr<LaneRig> rig;
 };
 
-TEST_F(LaneScene, TenCardsRunTheLaneStackInTheGraveyardAndFlyBackShuffledOnTheDeckLevelsTimings) {
-    engine::LogCapture capture;
-    const auto& settings = rig->Settings();
-    ASSERT_EQ(Driver().Cards().size(), static_cast<std::size_t>(CardCount));
-    std::set<int> levels;
-    for (const LaneCard& card : Driver().Cards()) {
-        levels.insert(card.State->Level());
-        EXPECT_EQ(card.State->Phase().Value(), BattleCardPhase::InDeck);
+// The lane on the shipped battle scene and its real entry point: a save holding ten cards of every
+// level against one slime too tough to fall, started from the shop, so the deck cycles for as long
+// as the test looks. Every card's phase changes are written down with their frames; a card's serial
+// is its pile position as dealt.
+class ShippedLane : public ::testing::Test {
+protected:
+    struct PhaseChange {
+        std::int64_t Frame = 0;
+        int Serial = 0;
+        BattleCardPhase Phase = BattleCardPhase::InDeck;
+        int Index = 0; // the card's pile position as it changed
+    };
+
+    ~ShippedLane() override {
+        watches.clear();
+        play.reset();
+        session.reset();
     }
-    EXPECT_GE(levels.size(), 5u) << "the deck mixes the levels";
-    EXPECT_EQ(rig->Deck().TotalCount().Value(), CardCount);
-    EXPECT_EQ(rig->Deck().InDeckCount().Value(), CardCount);
+
+    void Start() {
+        assets = std::make_unique<startupflow::StartupAssets>("", std::string(BattleScene::SceneName));
+        assets->EditJson("master/BattleStageMaster.json", [](nlohmann::ordered_json& table) {
+            for (auto& row : table["Rows"]) {
+                if (row["WorldId"] == 1 && row["StageId"] == 1 && row["WaveNo"] == 1) {
+                    row["Enemies"] = "1:1";
+                }
+            }
+        });
+        assets->EditJson("master/EnemyMaster.json", [](nlohmann::ordered_json& table) {
+            for (auto& row : table["Rows"]) {
+                if (row["ID"] == 1) {
+                    row["Hp"] = 100000;
+                }
+            }
+        });
+        session = playthrough::BootWithDeck(data, *assets, deckIds);
+        ASSERT_NE(session, nullptr);
+        play = std::make_unique<PlayThrough>(session->GetEngine(), session->GetRenderer());
+        ASSERT_TRUE(
+            play->StepUntil([] { return bool(PlayThrough::Tappable(playthrough::StartButton)); }, 600));
+        BattleEntryPoint* flow = playthrough::ReadBattle<BattleEntryPoint>();
+        ASSERT_NE(flow, nullptr);
+        cards = flow->CardStates();
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            const int serial = static_cast<int>(i);
+            BattleCardState* card = cards[i].get();
+            watches.push_back(
+                card->Phase().AsObservable().Skip(1).Subscribe([this, serial, card](BattleCardPhase phase) {
+                    changes.push_back({engine::Time::FrameCount(), serial, phase, card->Index()});
+                }));
+        }
+        watches.push_back(
+            playthrough::ReadBattle<BattlePhaseState>()->Phase().Subscribe([this](BattlePhase phase) {
+                if (phase == BattlePhase::Battling && battlingFrame < 0) {
+                    battlingFrame = engine::Time::FrameCount();
+                }
+            }));
+        watches.push_back(Deck().Status().Subscribe([this](DeckStatus status) {
+            if (status == DeckStatus::AllInGraveyard && allInGraveyardFrame < 0) {
+                allInGraveyardFrame = engine::Time::FrameCount();
+                unitClockPausedForReturn = BattleClocks::UnitClock().IsPaused();
+            }
+        }));
+        ASSERT_TRUE(playthrough::StartFromShop(*play));
+    }
+
+    BattleDeckState& Deck() { return *playthrough::ReadBattle<BattleDeckState>(); }
+    std::vector<PhaseChange> ChangesTo(BattleCardPhase phase) const {
+        std::vector<PhaseChange> found;
+        for (const PhaseChange& change : changes) {
+            if (change.Phase == phase) {
+                found.push_back(change);
+            }
+        }
+        return found;
+    }
+
+    // Two cards of each level, from each chain.
+    const std::vector<int> deckIds{101, 202, 303, 404, 505, 102, 203, 304, 405, 501};
+    enginetest::TempFolder data;
+    std::unique_ptr<startupflow::StartupAssets> assets;
+    std::unique_ptr<Orrin::Game::BootSession> session;
+    std::unique_ptr<PlayThrough> play;
+    std::vector<std::shared_ptr<BattleCardState>> cards;
+    std::vector<engine::Subscription> watches;
+    std::vector<PhaseChange> changes;
+    std::int64_t battlingFrame = -1;
+    std::int64_t allInGraveyardFrame = -1;
+    bool unitClockPausedForReturn = false;
+};
+
+// One full turn of the deck on the deck level's timings: dealt from the top of the pile one card a
+// NextCardInterval, each the same frames down the lane to the graveyard; with all ten there the unit
+// clock holds while the cards fly back shuffled one a ToDeckNextCardInterval, each given its new
+// pile position first; and in the frame the last one lands the new top card leaves.
+TEST_F(ShippedLane, TenCardsRunTheLaneStackInTheGraveyardAndFlyBackShuffledOnTheDeckLevelsTimings) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    engine::LogCapture capture;
+    const auto& settings = Deck().Settings();
+    ASSERT_EQ(cards.size(), static_cast<std::size_t>(CardCount));
+    std::set<int> levels;
+    for (const auto& card : cards) {
+        levels.insert(card->Level());
+    }
+    EXPECT_EQ(levels.size(), 5u) << "the deck mixes the levels";
+    EXPECT_EQ(Deck().TotalCount().Value(), CardCount);
 
     // Round one: the pile empties from the top, one card every NextCardInterval of deck time.
-    Driver().StartBattling();
-    const std::int64_t start = Driver().BattleStartFrame();
+    ASSERT_TRUE(
+        play->StepUntil([&] { return ChangesTo(BattleCardPhase::InDeck).size() == CardCount; }, 60 * 30))
+        << "the deck never came back whole";
+    ASSERT_GE(battlingFrame, 0);
+    const std::vector<PhaseChange> dispatches = ChangesTo(BattleCardPhase::LaneMoving);
+    ASSERT_GE(dispatches.size(), static_cast<std::size_t>(CardCount));
     const int interval = TimerFrames(settings.NextCardInterval);
-    ASSERT_TRUE(rig->StepUntil([&] { return Driver().ReturnsStarted() == 1; }, 60 * 30));
-    const auto& dispatches = Driver().Dispatches();
-    ASSERT_EQ(dispatches.size(), static_cast<std::size_t>(CardCount));
+    // (The deck ticks in the frame the battle begins when the walk's end comes before the tick.)
+    EXPECT_GE(dispatches[0].Frame - battlingFrame, interval - 1);
+    EXPECT_LE(dispatches[0].Frame - battlingFrame, interval);
     for (int k = 0; k < CardCount; ++k) {
-        EXPECT_EQ(dispatches[k].Frame, start + interval * (k + 1)) << "dispatch " << k;
-        EXPECT_EQ(dispatches[k].Position, CardCount - 1 - k);
         EXPECT_EQ(dispatches[k].Serial, CardCount - 1 - k) << "the pile is dealt from its top";
+        if (k > 0) {
+            EXPECT_EQ(dispatches[k].Frame - dispatches[k - 1].Frame, interval) << "dispatch " << k;
+        }
     }
 
     // Every card took the same frames down the lane: the timings' own, plus at most one frame of
@@ -174,106 +274,63 @@ TEST_F(LaneScene, TenCardsRunTheLaneStackInTheGraveyardAndFlyBackShuffledOnTheDe
         TimerFrames(settings.ToLaneTime) + TimerFrames(settings.LaneMoveTime) +
         TimerFrames(BattleCardPresenter::ActivateMoveTime) + TimerFrames(BattleCardPresenter::ShakeTime) +
         DelayFrames(BattleCardPresenter::AfterShakeWait) + TimerFrames(settings.ToGraveyardTime);
+    const std::vector<PhaseChange> graveyard = ChangesTo(BattleCardPhase::Graveyard);
+    ASSERT_EQ(graveyard.size(), static_cast<std::size_t>(CardCount));
     std::vector<std::int64_t> laneFrames;
-    for (const auto& dispatch : dispatches) {
-        const auto graveyard = FramesOf(BattleCardPhase::Graveyard, dispatch.Serial);
-        ASSERT_EQ(graveyard.size(), 1u);
-        laneFrames.push_back(graveyard[0] - dispatch.Frame);
+    for (int k = 0; k < CardCount; ++k) {
+        EXPECT_EQ(graveyard[k].Serial, dispatches[k].Serial) << "the lane keeps its order";
+        laneFrames.push_back(graveyard[k].Frame - dispatches[k].Frame);
     }
     EXPECT_GE(laneFrames[0], laneLeast);
     EXPECT_LE(laneFrames[0], laneLeast + 6);
     EXPECT_TRUE(std::all_of(laneFrames.begin(), laneFrames.end(),
                             [&](std::int64_t frames) { return frames == laneFrames[0]; }));
+    // The cards activated one after another at the end of the lane, each once.
+    EXPECT_EQ(ChangesTo(BattleCardPhase::Activate).size(), static_cast<std::size_t>(CardCount));
 
-    // The frame the last card landed: all ten lie stacked in the graveyard in reverse pile order,
-    // the last one sent on top, and the unit clock holds still for the return.
-    const std::int64_t allInGraveyard = engine::Time::FrameCount();
-    EXPECT_EQ(FramesOf(BattleCardPhase::Graveyard, dispatches.back().Serial)[0], allInGraveyard);
-    EXPECT_EQ(rig->Deck().Status().Value(), DeckStatus::AllInGraveyard);
-    EXPECT_EQ(rig->Deck().GraveyardCount().Value(), CardCount);
-    EXPECT_EQ(rig->Deck().InDeckCount().Value(), 0);
-    EXPECT_TRUE(BattleClocks::UnitClock().IsPaused());
-    for (int serial = 0; serial < CardCount; ++serial) {
-        const LaneCard& card = Driver().CardBySerial(serial);
-        EXPECT_EQ(card.State->Phase().Value(), BattleCardPhase::Graveyard);
-        const engine::Vector3 slot =
-            SlotOf(LocatorType::CardGraveyard, BattleCardState::SlotOffset * float(CardCount - serial));
-        EXPECT_TRUE(Near(card.View->GetTransform().Position(), slot)) << "card " << serial;
-    }
-    const engine::SceneObject& pile = rig->Locator(LocatorType::CardDeck).GetSceneObject();
-    EXPECT_EQ(pile.Child(pile.ChildCount() - 1).GetComponent<Orrin::Game::Quillon::Battle::BattleCardView>(),
-              Driver().CardBySerial(0).View.Get())
-        << "the last card sent lies on top";
+    // The frame the last card landed the return began, with the unit clock held.
+    EXPECT_EQ(allInGraveyardFrame, graveyard.back().Frame);
+    EXPECT_TRUE(unitClockPausedForReturn);
 
-    // The return: shuffled, one card every ToDeckNextCardInterval of engine time, each given its
-    // new pile position first. The deck stays out of the battle meanwhile, so no card leaves.
-    Driver().StopBattling();
-    ASSERT_TRUE(
-        rig->StepUntil([&] { return rig->Deck().Status().Value() == DeckStatus::AllInDeck; }, 60 * 5));
+    // The return: shuffled, one card every ToDeckNextCardInterval of engine time, each given its new
+    // pile position first; each lands ToDeckTime later.
     const int returnGap = DelayFrames(settings.ToDeckNextCardInterval);
-    const auto& cards = Driver().Cards();
+    const std::vector<PhaseChange> returns = ChangesTo(BattleCardPhase::ReturnDeck);
+    const std::vector<PhaseChange> landings = ChangesTo(BattleCardPhase::InDeck);
+    ASSERT_EQ(returns.size(), static_cast<std::size_t>(CardCount));
     std::vector<int> order;
     std::int64_t landed = 0;
     for (int position = 0; position < CardCount; ++position) {
-        const LaneCard& card = cards[position];
-        order.push_back(card.Serial);
-        EXPECT_EQ(card.State->Index(), position);
-        EXPECT_EQ(card.State->Phase().Value(), BattleCardPhase::InDeck);
-        const auto returned = FramesOf(BattleCardPhase::ReturnDeck, card.Serial);
-        ASSERT_EQ(returned.size(), 1u);
-        EXPECT_EQ(returned[0], allInGraveyard + returnGap * (position + 1)) << "position " << position;
-        const auto inDeck = FramesOf(BattleCardPhase::InDeck, card.Serial);
-        ASSERT_EQ(inDeck.size(), 1u);
-        EXPECT_GE(inDeck[0] - returned[0], TimerFrames(settings.ToDeckTime));
-        EXPECT_LE(inDeck[0] - returned[0], TimerFrames(settings.ToDeckTime) + 1);
-        landed = std::max(landed, inDeck[0]);
-        EXPECT_TRUE(Near(card.View->GetTransform().Position(),
-                         SlotOf(LocatorType::CardDeck, BattleCardState::SlotOffset * float(position))))
+        const PhaseChange& returned = returns[position];
+        order.push_back(returned.Serial);
+        EXPECT_EQ(returned.Index, position);
+        EXPECT_EQ(returned.Frame, allInGraveyardFrame + returnGap * (position + 1))
             << "position " << position;
-        EXPECT_NEAR(card.View->CardRootTransform()->EulerAngles().y, 180.0f, 1e-3f) << "face down again";
+        for (const PhaseChange& landing : landings) {
+            if (landing.Serial == returned.Serial) {
+                EXPECT_GE(landing.Frame - returned.Frame, TimerFrames(settings.ToDeckTime));
+                EXPECT_LE(landing.Frame - returned.Frame, TimerFrames(settings.ToDeckTime) + 1);
+                landed = std::max(landed, landing.Frame);
+            }
+        }
     }
     std::vector<int> dealt(CardCount);
     for (int i = 0; i < CardCount; ++i) {
         dealt[i] = i;
     }
     EXPECT_NE(order, dealt) << "the return shuffles the deck";
-    EXPECT_EQ(Driver().ReturnsFinished(), 1);
     EXPECT_FALSE(BattleClocks::UnitClock().IsPaused());
-    EXPECT_EQ(rig->Deck().InDeckCount().Value(), CardCount);
-    EXPECT_EQ(rig->Deck().GraveyardCount().Value(), 0);
-    EXPECT_EQ(Driver().Dispatches().size(), static_cast<std::size_t>(CardCount));
-    EXPECT_FLOAT_EQ(rig->Deck().DispatchTimer(), lanerig::LaneDriver::AllInDeckDispatchDelay);
 
-    // Round two: the armed 0.01 s sends the new top card in the first frame of battle, then the
-    // level's interval again.
-    rig->Step(3);
-    Driver().StartBattling();
-    const std::int64_t resumed = engine::Time::FrameCount();
-    ASSERT_TRUE(rig->StepUntil([&] { return Driver().Dispatches().size() == CardCount + 3; }, 60 * 10));
-    EXPECT_EQ(Driver().Dispatches()[CardCount].Frame, resumed + 1);
-    EXPECT_EQ(Driver().Dispatches()[CardCount].Serial, order.back());
-    EXPECT_EQ(Driver().Dispatches()[CardCount + 1].Frame, resumed + 1 + interval);
-    EXPECT_EQ(Driver().Dispatches()[CardCount + 2].Frame, resumed + 1 + 2 * interval);
-    EXPECT_EQ(Driver().Dispatches()[CardCount + 2].Serial, order[CardCount - 3]);
-    EXPECT_GT(resumed, landed);
-    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
-}
-
-// In a continuous battle the deck sends its next card in the very frame the last card lands.
-TEST_F(LaneScene, ALandedDeckSendsItsNextCardInTheFrameTheLastCardLands) {
-    Driver().StartBattling();
-    ASSERT_TRUE(rig->StepUntil([&] { return Driver().Dispatches().size() == CardCount + 1; }, 60 * 30));
-    std::int64_t landed = 0;
-    for (const lanerig::PhaseRecord& record : Driver().Phases()) {
-        if (record.Phase == BattleCardPhase::InDeck) {
-            landed = std::max(landed, record.Frame);
-        }
-    }
-    const lanerig::DispatchRecord& next = Driver().Dispatches()[CardCount];
+    // Round two: in the frame the last card landed the new top of the pile leaves.
+    ASSERT_TRUE(
+        play->StepUntil([&] { return ChangesTo(BattleCardPhase::LaneMoving).size() > CardCount; }, 60));
+    const PhaseChange next = ChangesTo(BattleCardPhase::LaneMoving)[CardCount];
     EXPECT_EQ(next.Frame, landed);
-    EXPECT_EQ(next.Position, CardCount - 1);
-    EXPECT_EQ(Driver().Cards()[CardCount - 1].Serial, next.Serial);
-    EXPECT_EQ(rig->Deck().Status().Value(), DeckStatus::Running);
+    EXPECT_EQ(next.Index, CardCount - 1);
+    EXPECT_EQ(next.Serial, order.back());
+    EXPECT_EQ(Deck().Status().Value(), DeckStatus::Running);
+    EXPECT_EQ(playthrough::ReadBattle<BattlePhaseState>()->Phase().Value(), BattlePhase::Battling);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
 }
 
 // The lane drawn headless at the reference size (one pixel per canvas unit).

@@ -20,8 +20,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/TestReset.h"
-#include "engine/di/RootScope.h"
 #include "engine/math/Color.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -50,7 +48,6 @@
 #include "game/battle/units/player/PlayerView.h"
 #include "game/battle/units/playerattack/PlayerAttackView.h"
 #include "game/master/CardData.h"
-#include "game/save/SaveDataManager.h"
 #include "game/sound/SoundEffectId.h"
 #include "support/BootFixture.h"
 #include "support/EngineFixture.h"
@@ -84,7 +81,6 @@ using Orrin::Game::Quillon::Battle::PlayerView;
 using playthrough::PlayThrough;
 
 constexpr std::uint64_t Seed = 20270212;
-const std::string StartButton = ".../LevelUpMenu/Window/StartButton";
 constexpr int SlimeId = 1; // ground, 30 HP, power 4
 constexpr int BatId = 2;   // sky
 constexpr int MushroomId = 3;
@@ -139,22 +135,10 @@ protected:
                 }
             }
         });
-        // A first run writes the fresh save; the deck goes into it for the run under test.
-        {
-            Orrin::Game::BootSession first(startupflow::Options(data), assets->Config());
-            ASSERT_TRUE(first.Ok());
-            PlayThrough boot(first.GetEngine());
-            ASSERT_TRUE(boot.StepUntil([] { return bool(PlayThrough::Tappable(StartButton)); }, 600));
-            auto& save = engine::di::RootScope::Get().GetResolver().Resolve<Orrin::Game::SaveDataManager>();
-            save.Battle().SetOwnCardIds(deck);
-            save.Save();
-        }
-        engine::TestReset::RunAll();
-        session = std::make_unique<Orrin::Game::BootSession>(startupflow::Options(data), assets->Config());
-        ASSERT_TRUE(session->Ok());
+        session = playthrough::BootWithDeck(data, *assets, deck);
+        ASSERT_NE(session, nullptr);
         play = std::make_unique<PlayThrough>(session->GetEngine(), session->GetRenderer());
-        ASSERT_TRUE(play->StepUntil([] { return bool(PlayThrough::Tappable(StartButton)); }, 600));
-        ASSERT_TRUE(play->Tap(StartButton));
+        ASSERT_TRUE(playthrough::StartFromShop(*play));
         ASSERT_TRUE(play->StepUntil([this] { return Phase() == BattlePhase::Battling; }, 60 * 3));
     }
 
