@@ -83,7 +83,7 @@ void BattleEntryPoint::InjectFields(engine::di::Resolver& resolver) {
 }
 
 std::string BattleEntryPoint::TitleFor(int worldId, int stageId, int waveNo) {
-    return fmt::format("World {} - Stage {} - Wave {}", worldId, stageId, waveNo);
+    return fmt::format("World {}-{}  Wave {}", worldId, stageId, waveNo);
 }
 
 void BattleEntryPoint::LogStepFailure(std::string_view step, std::string_view what) {

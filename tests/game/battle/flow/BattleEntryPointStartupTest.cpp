@@ -50,7 +50,7 @@ TEST_F(BattleStartUp, RunsItsStepsInOrderAndEntersBattlePrepareLast) {
 
     // Title, speed and background, then the five loads (in the order they start), then, a settle
     // later, the levels (the deck level moving the belt), the player's HP, the money and the phase.
-    const std::vector<std::string> expected{"title World 1 - Stage 1 - Wave 1",
+    const std::vector<std::string> expected{"title World 1-1  Wave 1",
                                             "speed 1.25",
                                             "background 1",
                                             "canvas setup",

@@ -141,7 +141,7 @@ TEST(BattleScene, RevealsItselfOnceTheRootIsReadyAndTitlesTheSavedStage) {
         },
         480));
     EXPECT_TRUE(maskedWhileFading);
-    EXPECT_EQ(BattleTitle()->GetText(), "World 1 - Stage 1 - Wave 1");
+    EXPECT_EQ(BattleTitle()->GetText(), "World 1-1  Wave 1");
     EXPECT_EQ(PhaseNow(), BattlePhase::BattlePrepare) << "a fresh run waits for the start button";
     EXPECT_FALSE(ApplicationManager::Instance()->LoadingScreenViewField()->GetSceneObject().ActiveSelf());
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
@@ -156,7 +156,7 @@ TEST(BattleScene, RevealsItselfOnceTheRootIsReadyAndTitlesTheSavedStage) {
     session = std::make_unique<BootSession>(startupflow::Options(data), assets.Config());
     startupflow::FlowRecorder again(*session);
     ASSERT_TRUE(again.StepUntil([] { return Revealed() && BattleTitle() != nullptr; }, 480));
-    EXPECT_EQ(BattleTitle()->GetText(), "World 1 - Stage 1 - Wave 2");
+    EXPECT_EQ(BattleTitle()->GetText(), "World 1-1  Wave 2");
     EXPECT_EQ(PhaseNow(), BattlePhase::WaveMoving);
 }
 
@@ -176,7 +176,7 @@ TEST(BattleScene, LoadingTheBattleAgainRevealsAFreshScene) {
     ASSERT_TRUE(flow.StepUntil(
         [&] { return BattleTitle() != nullptr && BattleTitle()->Serial() != firstTitle; }, 240));
     ASSERT_TRUE(flow.StepUntil(Revealed, 480));
-    EXPECT_EQ(BattleTitle()->GetText(), "World 1 - Stage 1 - Wave 1");
+    EXPECT_EQ(BattleTitle()->GetText(), "World 1-1  Wave 1");
     EXPECT_EQ(PhaseNow(), BattlePhase::BattlePrepare);
     EXPECT_TRUE(engine::SceneRegistry::IsLoaded(kBattle));
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
