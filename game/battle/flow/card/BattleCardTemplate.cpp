@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/battle/flow/card/BattleCardView.h"
+#include "game/battle/menus/hud/HudBuilder.h"
 #include "game/time/ParticleController.h"
 
 namespace Orrin::Game::Quillon::Battle {
@@ -25,29 +26,10 @@ namespace {
 // Shown where the card-back art is missing, so a face-down card still reads as one.
 const engine::Color BackFallback(0.13f, 0.12f, 0.40f, 1.0f);
 
-engine::RectTransform& Stretch(engine::SceneObject& object) {
-    engine::RectTransform& rect = *object.GetRectTransform();
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    return rect;
-}
-
 engine::RectTransform& Side(engine::SceneObject& parent, std::string_view name) {
     engine::SceneObject& side = engine::SceneObject::CreateUI(std::string(name), &parent);
     side.AddComponent<engine::ui::CanvasGroup>().SetHideWhenFacingAway(true);
-    return Stretch(side);
-}
-
-// The prototype loads nothing: it never shows. Instances share the art the template holds.
-std::shared_ptr<const engine::Sprite> LoadSprite(const engine::TemplateContext& context, BattleCardView&,
-                                                 std::string_view address) {
-    if (context.IsPrototype()) {
-        return nullptr;
-    }
-    return context.LoadAsset<engine::Sprite>(address); // null (logged) when it cannot load
+    return HudBuilder::Stretch(side);
 }
 
 // A short golden burst around the card: sparks fly outward, shrink and fade.
@@ -90,15 +72,13 @@ engine::SceneObject& BattleCardTemplate::Build(engine::TemplateContext& context)
     auto& view = root.AddComponent<BattleCardView>();
 
     engine::SceneObject& cardRoot = engine::SceneObject::CreateUI(std::string(CardRootName), &root);
-    engine::RectTransform& cardRootRect = Stretch(cardRoot);
+    engine::RectTransform& cardRootRect = HudBuilder::Stretch(cardRoot);
     engine::RectTransform& front = Side(cardRoot, FrontName);
     engine::RectTransform& back = Side(cardRoot, BackName);
     back.SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-    auto& backImage = back.GetSceneObject().AddComponent<engine::ui::Image>();
-    backImage.SetRaycastTarget(false);
-    if (auto sprite = LoadSprite(context, view, CardBackSprite)) {
-        backImage.SetSprite(std::move(sprite));
-    } else {
+    std::shared_ptr<const engine::Sprite> backSprite = HudBuilder::InstanceSprite(context, CardBackSprite);
+    auto& backImage = HudBuilder::Picture(back.GetSceneObject(), backSprite);
+    if (!backSprite) {
         backImage.SetColor(BackFallback);
     }
 
@@ -106,8 +86,8 @@ engine::SceneObject& BattleCardTemplate::Build(engine::TemplateContext& context)
     // switches it on when it plays.
     engine::SceneObject& particleObject =
         engine::SceneObject::CreateUI(std::string(ActivateParticleName), &root, false);
-    Stretch(particleObject);
-    AddActivateBurst(particleObject, LoadSprite(context, view, ActivateSparkSprite));
+    HudBuilder::Stretch(particleObject);
+    AddActivateBurst(particleObject, HudBuilder::InstanceSprite(context, ActivateSparkSprite));
     auto& particle = particleObject.AddComponent<ParticleController>();
     particle.UseOwnParticleSystem();
 

@@ -23,6 +23,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "game/battle/flow/cardface/CardView.h"
+#include "game/battle/menus/hud/HudBuilder.h"
 
 namespace Orrin::Game::Quillon::Battle {
 
@@ -76,31 +77,11 @@ private:
     std::shared_ptr<const engine::Sprite> empty_;
 };
 
-SceneObject& Child(std::string_view name, SceneObject& parent, Vector2 position, Vector2 size) {
-    SceneObject& object = SceneObject::CreateUI(std::string(name), &parent);
-    engine::RectTransform& rect = *object.GetRectTransform();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-engine::ui::Image& AddImage(SceneObject& object, std::shared_ptr<const engine::Sprite> sprite) {
-    auto& image = object.AddComponent<engine::ui::Image>();
-    image.SetSprite(std::move(sprite));
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 engine::ui::Text& AddText(SceneObject& object, int fontSize, bool bold, const engine::Color& color,
                           engine::ui::TextAnchor alignment) {
-    auto& text = object.AddComponent<engine::ui::Text>();
-    text.SetFontSize(fontSize);
-    text.SetBold(bold);
-    text.SetColor(color);
+    auto& text = HudBuilder::AddText(object, fontSize, color, alignment, bold);
     text.SetOutlineColor(TextOutline);
     text.SetOutlineWidth(2);
-    text.SetAlignment(alignment);
-    text.SetRaycastTarget(false);
     return text;
 }
 
@@ -113,38 +94,40 @@ SceneObject& BuildFace(engine::TemplateContext& context, int look, FaceArt& art)
     auto& view = face.AddComponent<CardView>();
 
     // Everything drawn sits under the root, at the authored size, so one scale fits it to any cell.
-    SceneObject& root = Child(CardTemplate::RootName, face, {0.0f, 0.0f}, FaceSize);
+    SceneObject& root = HudBuilder::Place(CardTemplate::RootName, face, {0.0f, 0.0f}, FaceSize);
 
-    SceneObject& frontObject = Child(CardTemplate::FrontName, root, {0.0f, 0.0f}, FaceSize);
-    auto& front = AddImage(frontObject, art.Get(CardTemplate::FrameSpriteAddress(look)));
+    SceneObject& frontObject = HudBuilder::Place(CardTemplate::FrontName, root, {0.0f, 0.0f}, FaceSize);
+    auto& front = HudBuilder::Picture(frontObject, art.Get(CardTemplate::FrameSpriteAddress(look)));
 
-    SceneObject& iconObject = Child(CardTemplate::IconName, root, {0.0f, 8.0f}, {128.0f, 128.0f});
-    auto& icon = AddImage(iconObject, art.Empty());
+    SceneObject& iconObject = HudBuilder::Place(CardTemplate::IconName, root, {0.0f, 8.0f}, {128.0f, 128.0f});
+    auto& icon = HudBuilder::Picture(iconObject, art.Empty());
     icon.SetPreserveAspect(true);
 
-    SceneObject& level = Child(CardTemplate::LevelName, root, {0.0f, 112.0f}, {112.0f, 38.0f});
-    AddImage(level, art.Get(LevelPlateSprite));
-    auto& levelCaption = AddText(Child("Caption", level, {-20.0f, 0.0f}, {48.0f, 38.0f}), 22, false,
-                                 TextCream, TextAnchor::MiddleRight);
-    auto& levelValue = AddText(Child("Value", level, {25.0f, 1.0f}, {44.0f, 38.0f}), 28, true, TextWhite,
-                               TextAnchor::MiddleLeft);
+    SceneObject& level = HudBuilder::Place(CardTemplate::LevelName, root, {0.0f, 112.0f}, {112.0f, 38.0f});
+    HudBuilder::Picture(level, art.Get(LevelPlateSprite));
+    auto& levelCaption = AddText(HudBuilder::Place("Caption", level, {-20.0f, 0.0f}, {48.0f, 38.0f}), 22,
+                                 false, TextCream, TextAnchor::MiddleRight);
+    auto& levelValue = AddText(HudBuilder::Place("Value", level, {25.0f, 1.0f}, {44.0f, 38.0f}), 28, true,
+                               TextWhite, TextAnchor::MiddleLeft);
 
-    SceneObject& levelMax = Child(CardTemplate::LevelMaxName, root, {0.0f, 113.0f}, {124.0f, 44.0f});
-    AddImage(levelMax, art.Get(MaxSprite));
+    SceneObject& levelMax =
+        HudBuilder::Place(CardTemplate::LevelMaxName, root, {0.0f, 113.0f}, {124.0f, 44.0f});
+    HudBuilder::Picture(levelMax, art.Get(MaxSprite));
     levelMax.SetActive(false);
 
-    auto& damage = AddText(Child(CardTemplate::DamageName, root, {0.0f, -104.0f}, {164.0f, 42.0f}), 28, true,
-                           TextWhite, TextAnchor::MiddleCenter);
+    auto& damage =
+        AddText(HudBuilder::Place(CardTemplate::DamageName, root, {0.0f, -104.0f}, {164.0f, 42.0f}), 28, true,
+                TextWhite, TextAnchor::MiddleCenter);
 
     // On the icon well's top corner, clear of the level plate and the MAX badge.
-    SceneObject& keep = Child(CardTemplate::KeepName, root, {78.0f, 68.0f}, {52.0f, 52.0f});
-    AddImage(keep, art.Get(KeepSprite));
+    SceneObject& keep = HudBuilder::Place(CardTemplate::KeepName, root, {78.0f, 68.0f}, {52.0f, 52.0f});
+    HudBuilder::Picture(keep, art.Get(KeepSprite));
     keep.SetActive(false);
 
     // The tag grows with the price's digits: a row of coin and price, sized to its content.
-    SceneObject& sellingPrice = Child(CardTemplate::SellingPriceName, root, {0.0f, -52.0f}, {96.0f, 52.0f});
-    auto& tag = AddImage(sellingPrice, art.Get(PriceTagSprite));
-    tag.SetType(engine::ui::ImageType::Sliced);
+    SceneObject& sellingPrice =
+        HudBuilder::Place(CardTemplate::SellingPriceName, root, {0.0f, -52.0f}, {96.0f, 52.0f});
+    HudBuilder::Picture(sellingPrice, art.Get(PriceTagSprite), engine::ui::ImageType::Sliced);
     auto& row = sellingPrice.AddComponent<engine::ui::HorizontalLayoutGroup>();
     row.SetPadding({14.0f, 18.0f, 6.0f, 6.0f});
     row.SetSpacing(6.0f);
@@ -155,17 +138,18 @@ SceneObject& BuildFace(engine::TemplateContext& context, int look, FaceArt& art)
     row.SetChildForceExpandHeight(false);
     auto& fitter = sellingPrice.AddComponent<engine::ui::ContentSizeFitter>();
     fitter.SetHorizontalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
-    SceneObject& coin = Child("Coin", sellingPrice, {0.0f, 0.0f}, {40.0f, 40.0f});
-    AddImage(coin, art.Get(CoinSprite));
+    SceneObject& coin = HudBuilder::Place("Coin", sellingPrice, {0.0f, 0.0f}, {40.0f, 40.0f});
+    HudBuilder::Picture(coin, art.Get(CoinSprite));
     auto& coinSize = coin.AddComponent<engine::ui::LayoutElement>();
     coinSize.SetPreferredWidth(40.0f);
     coinSize.SetPreferredHeight(40.0f);
-    auto& price = AddText(Child("Price", sellingPrice, {0.0f, 0.0f}, {40.0f, 40.0f}), 30, true, TextGold,
-                          TextAnchor::MiddleCenter);
+    auto& price = AddText(HudBuilder::Place("Price", sellingPrice, {0.0f, 0.0f}, {40.0f, 40.0f}), 30, true,
+                          TextGold, TextAnchor::MiddleCenter);
     sellingPrice.SetActive(false);
 
-    SceneObject& focusObject = Child(CardTemplate::FocusFrameName, root, {0.0f, 0.0f}, {216.0f, 296.0f});
-    auto& focus = AddImage(focusObject, art.Get(FocusSprite));
+    SceneObject& focusObject =
+        HudBuilder::Place(CardTemplate::FocusFrameName, root, {0.0f, 0.0f}, {216.0f, 296.0f});
+    auto& focus = HudBuilder::Picture(focusObject, art.Get(FocusSprite));
     focus.SetEnabled(false);
 
     view.SetFields(*root.GetRectTransform(), {&front, &icon, &focus},

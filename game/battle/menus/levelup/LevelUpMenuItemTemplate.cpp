@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ObjectTemplate.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "game/battle/menus/hud/HudArt.h"
+#include "game/battle/menus/hud/HudBuilder.h"
 #include "game/battle/menus/levelup/LevelUpMenuItemView.h"
 
 namespace Orrin::Game::Quillon::Battle {
@@ -22,38 +24,15 @@ namespace {
 
 using Template = LevelUpMenuItemTemplate;
 
-engine::SceneObject& Place(std::string_view name, engine::SceneObject& parent, engine::Vector2 position,
-                           engine::Vector2 size) {
-    engine::SceneObject& object = engine::SceneObject::CreateUI(std::string(name), &parent);
-    engine::RectTransform& rect = *object.GetRectTransform();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
 engine::ui::Image& Picture(const engine::TemplateContext& context, engine::SceneObject& object,
                            std::string_view address, bool sliced) {
-    auto& image = object.AddComponent<engine::ui::Image>();
     // The prototype is never drawn, so only instances hold the art.
-    if (!context.IsPrototype()) {
-        std::shared_ptr<const engine::Sprite> sprite = context.LoadAsset<engine::Sprite>(address);
-        image.SetSprite(sprite ? sprite : engine::Sprite::Placeholder(std::string(address)));
+    std::shared_ptr<const engine::Sprite> sprite = HudBuilder::InstanceSprite(context, address);
+    if (!sprite && !context.IsPrototype()) {
+        sprite = engine::Sprite::Placeholder(std::string(address));
     }
-    image.SetType(sliced ? engine::ui::ImageType::Sliced : engine::ui::ImageType::Simple);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-engine::ui::Text& Label(std::string_view name, engine::SceneObject& parent, engine::Vector2 position,
-                        engine::Vector2 size, int fontSize, const engine::Color& color,
-                        engine::ui::TextAnchor alignment) {
-    auto& text = Place(name, parent, position, size).AddComponent<engine::ui::Text>();
-    text.SetFontSize(fontSize);
-    text.SetBold(true);
-    text.SetAlignment(alignment);
-    text.SetColor(color);
-    text.SetRaycastTarget(false);
-    return text;
+    return HudBuilder::Picture(object, std::move(sprite),
+                               sliced ? engine::ui::ImageType::Sliced : engine::ui::ImageType::Simple);
 }
 
 } // namespace
@@ -68,26 +47,22 @@ engine::SceneObject& LevelUpMenuItemTemplate::Build(engine::TemplateContext& con
     layout.SetPreferredWidth(Size.x);
     layout.SetPreferredHeight(Size.y);
 
-    engine::SceneObject& frame = Place(IconFrameName, root, IconFramePosition, IconFrameSize);
+    engine::SceneObject& frame = HudBuilder::Place(IconFrameName, root, IconFramePosition, IconFrameSize);
     Picture(context, frame, HudArt::IconFrame, false);
-    auto& icon = Picture(context, Place(IconName, frame, {0.0f, 0.0f}, IconSize), HudArt::HpIcon, false);
+    auto& icon =
+        Picture(context, HudBuilder::Place(IconName, frame, {0.0f, 0.0f}, IconSize), HudArt::HpIcon, false);
     icon.SetPreserveAspect(true);
 
-    auto& title = Label(TitleName, root, TitlePosition, LabelSize, TitleFontSize, TitleColor,
-                        engine::ui::TextAnchor::MiddleLeft);
-    auto& value = Label(ValueName, root, ValuePosition, LabelSize, ValueFontSize, ValueColor,
-                        engine::ui::TextAnchor::MiddleLeft);
+    auto& title = HudBuilder::AddText(HudBuilder::Place(TitleName, root, TitlePosition, LabelSize),
+                                      TitleFontSize, TitleColor, engine::ui::TextAnchor::MiddleLeft);
+    auto& value = HudBuilder::AddText(HudBuilder::Place(ValueName, root, ValuePosition, LabelSize),
+                                      ValueFontSize, ValueColor, engine::ui::TextAnchor::MiddleLeft);
 
-    engine::SceneObject& buttonObject = Place(ButtonName, root, ButtonPosition, ButtonSize);
-    auto& face = Picture(context, buttonObject, HudArt::LevelUpButton, true);
-    face.SetRaycastTarget(true);
-    auto& button = buttonObject.AddComponent<engine::ui::Button>();
-    button.SetTargetGraphic(&face);
-    auto& caption =
-        Label(ButtonLabelName, buttonObject, {0.0f, 6.0f}, {ButtonSize.x - 24.0f, ButtonSize.y - 24.0f},
-              ButtonFontSize, ButtonTextColor, engine::ui::TextAnchor::MiddleCenter);
-    caption.SetOutlineColor(ButtonOutlineColor);
-    caption.SetOutlineWidth(3);
+    engine::SceneObject& buttonObject = HudBuilder::Place(ButtonName, root, ButtonPosition, ButtonSize);
+    auto& button = HudBuilder::AddButton(Picture(context, buttonObject, HudArt::LevelUpButton, true));
+    auto& caption = HudBuilder::Label(ButtonLabelName, buttonObject, {0.0f, 6.0f},
+                                      {ButtonSize.x - 24.0f, ButtonSize.y - 24.0f}, ButtonFontSize,
+                                      ButtonTextColor, ButtonOutlineColor);
 
     auto& view = root.AddComponent<LevelUpMenuItemView>();
     view.SetFields(&icon, &button, {&title, &value, &caption});

@@ -19,6 +19,7 @@
 #include "game/battle/menus/hud/BeltConveyorView.h"
 #include "game/battle/menus/hud/ButtonView.h"
 #include "game/battle/menus/hud/HudArt.h"
+#include "game/battle/menus/hud/HudBuilder.h"
 #include "game/battle/menus/hud/UIObjectScroll.h"
 #include "game/battle/menus/levelup/LevelUpMenuTemplate.h"
 #include "game/battle/menus/maincanvas/MainCanvas.h"
@@ -34,58 +35,14 @@ using Template = MainCanvasTemplate;
 
 static_assert(Template::BattleBgName == BattleBgTemplate::Name);
 
-// A rectangle of `size` centred `position` from its parent's centre.
-engine::SceneObject& Place(std::string_view name, engine::SceneObject& parent, engine::Vector2 position,
-                           engine::Vector2 size) {
-    engine::SceneObject& object = engine::SceneObject::CreateUI(std::string(name), &parent);
-    engine::RectTransform& rect = *object.GetRectTransform();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-engine::SceneObject& Stretched(std::string_view name, engine::SceneObject& parent) {
-    engine::SceneObject& object = engine::SceneObject::CreateUI(std::string(name), &parent);
-    engine::RectTransform& rect = *object.GetRectTransform();
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetOffsetMin({0.0f, 0.0f});
-    rect.SetOffsetMax({0.0f, 0.0f});
-    return object;
-}
-
-engine::ui::Image& Picture(engine::SceneObject& object, std::string_view address, bool sliced) {
-    auto& image = object.AddComponent<engine::ui::Image>();
-    image.SetSprite(HudArt::Load(address));
-    image.SetType(sliced ? engine::ui::ImageType::Sliced : engine::ui::ImageType::Simple);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-engine::ui::Text& Label(std::string_view name, engine::SceneObject& parent, engine::Vector2 position,
-                        engine::Vector2 size, int fontSize, const engine::Color& outline) {
-    auto& text = Place(name, parent, position, size).AddComponent<engine::ui::Text>();
-    text.SetFontSize(fontSize);
-    text.SetBold(true);
-    text.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-    text.SetColor(Template::LabelColor);
-    text.SetOutlineColor(outline);
-    text.SetOutlineWidth(3);
-    text.SetRaycastTarget(false);
-    return text;
-}
-
 // A HUD button: its face takes the pointer and tints when pressed; an icon sits at its left.
 engine::ui::Button& HudButton(std::string_view name, engine::SceneObject& parent, engine::Vector2 position,
                               engine::Vector2 size, std::string_view face, std::string_view icon,
                               engine::Vector2 iconSize) {
-    engine::SceneObject& object = Place(name, parent, position, size);
-    auto& image = Picture(object, face, true);
-    image.SetRaycastTarget(true);
-    auto& button = object.AddComponent<engine::ui::Button>();
-    button.SetTargetGraphic(&image);
+    auto& button = HudBuilder::FaceButton(name, parent, position, size, face, true);
+    engine::SceneObject& object = button.GetSceneObject();
     const float iconX = -size.x / 2.0f + 14.0f + iconSize.x / 2.0f;
-    Picture(Place(Template::IconName, object, {iconX, 4.0f}, iconSize), icon, false);
+    HudBuilder::Picture(HudBuilder::Place(Template::IconName, object, {iconX, 4.0f}, iconSize), icon, false);
     return button;
 }
 
@@ -93,21 +50,21 @@ engine::RectTransform* Locator(LocatorType type, engine::SceneObject& parent) {
     const auto index = static_cast<std::size_t>(type);
     const std::string_view name = LocatorTypeNames[index];
     if (type == LocatorType::Effect || type == LocatorType::DamageText) {
-        return Stretched(name, parent).GetRectTransform();
+        return HudBuilder::Stretched(name, parent).GetRectTransform();
     }
     const bool card = index <= static_cast<std::size_t>(LocatorType::CardGraveyard);
     const engine::Vector2 size = card ? Template::CardLocatorSize : Template::PointLocatorSize;
-    return Place(name, parent, Template::LocatorPositions[index], size).GetRectTransform();
+    return HudBuilder::Place(name, parent, Template::LocatorPositions[index], size).GetRectTransform();
 }
 
 BeltConveyorView& BuildBelt(engine::SceneObject& lane) {
     engine::SceneObject& belt =
-        Place(Template::BeltConveyorName, lane, Template::BeltPosition, Template::BeltSize);
-    Picture(Stretched(Template::BeltBodyName, belt), HudArt::Belt, true);
+        HudBuilder::Place(Template::BeltConveyorName, lane, Template::BeltPosition, Template::BeltSize);
+    HudBuilder::Picture(HudBuilder::Stretched(Template::BeltBodyName, belt), HudArt::Belt, true);
 
     // The strip starts at the window's left edge and runs one cell past its right edge.
     engine::SceneObject& window =
-        Place(Template::ArrowWindowName, belt, {0.0f, 2.0f}, Template::ArrowWindowSize);
+        HudBuilder::Place(Template::ArrowWindowName, belt, {0.0f, 2.0f}, Template::ArrowWindowSize);
     // The strip scrolls toward its own decreasing x; its window is turned half a turn so that on
     // screen the arrows point and run with the cards, from the lane's start on the left to its end.
     window.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
@@ -127,9 +84,9 @@ BeltConveyorView& BuildBelt(engine::SceneObject& lane) {
     layout.SetChildForceExpandWidth(false);
     layout.SetChildForceExpandHeight(false);
     for (int i = 0; i < Template::ArrowCount; ++i) {
-        auto& arrow =
-            Picture(Place("Arrow" + std::to_string(i), strip, {0.0f, 0.0f}, Template::ArrowCellSize),
-                    HudArt::BeltArrow, false);
+        auto& arrow = HudBuilder::Picture(
+            HudBuilder::Place("Arrow" + std::to_string(i), strip, {0.0f, 0.0f}, Template::ArrowCellSize),
+            HudArt::BeltArrow, false);
         arrow.SetColor(Template::ArrowTint);
     }
     auto& scroll = strip.AddComponent<UIObjectScroll>();
@@ -139,8 +96,8 @@ BeltConveyorView& BuildBelt(engine::SceneObject& lane) {
     std::vector<engine::RectTransform*> gears;
     for (const auto& [name, x] : {std::pair{Template::GearLeftName, -Template::GearOffsetX},
                                   std::pair{Template::GearRightName, Template::GearOffsetX}}) {
-        engine::SceneObject& gear = Place(name, belt, {x, 2.0f}, Template::GearSize);
-        Picture(gear, HudArt::Gear, false);
+        engine::SceneObject& gear = HudBuilder::Place(name, belt, {x, 2.0f}, Template::GearSize);
+        HudBuilder::Picture(gear, HudArt::Gear, false);
         // Mirrored, so the view's counter-clockwise angle turns the rollers clockwise on screen,
         // the way a belt running to the right turns them.
         gear.GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
@@ -152,12 +109,13 @@ BeltConveyorView& BuildBelt(engine::SceneObject& lane) {
 }
 
 BattleTitleView& BuildTitle(engine::SceneObject& canvas) {
-    engine::SceneObject& plate =
-        Place(Template::BattleTitleName, canvas, Template::BattleTitlePosition, Template::BattleTitleSize);
-    Picture(plate, HudArt::TitlePlate, true);
-    auto& text = Label(Template::TitleTextName, plate, {0.0f, 4.0f},
-                       {Template::BattleTitleSize.x - 110.0f, Template::BattleTitleSize.y - 20.0f}, 34,
-                       Template::TitleOutlineColor);
+    engine::SceneObject& plate = HudBuilder::Place(Template::BattleTitleName, canvas,
+                                                   Template::BattleTitlePosition, Template::BattleTitleSize);
+    HudBuilder::Picture(plate, HudArt::TitlePlate, true);
+    auto& text =
+        HudBuilder::Label(Template::TitleTextName, plate, {0.0f, 4.0f},
+                          {Template::BattleTitleSize.x - 110.0f, Template::BattleTitleSize.y - 20.0f}, 34,
+                          Template::LabelColor, Template::TitleOutlineColor);
     auto& view = plate.AddComponent<BattleTitleView>();
     view.SetFields(&text);
     return view;
@@ -167,8 +125,8 @@ BattleSpeedView& BuildSpeedButton(engine::SceneObject& canvas) {
     auto& button =
         HudButton(Template::SpeedButtonName, canvas, Template::SpeedButtonPosition, Template::SpeedButtonSize,
                   HudArt::SpeedButton, HudArt::SpeedIcon, {44.0f, 36.0f});
-    auto& text = Label(Template::SpeedTextName, button.GetSceneObject(), {26.0f, 4.0f}, {110.0f, 80.0f}, 40,
-                       {0.03f, 0.16f, 0.28f, 1.0f});
+    auto& text = HudBuilder::Label(Template::SpeedTextName, button.GetSceneObject(), {26.0f, 4.0f},
+                                   {110.0f, 80.0f}, 40, Template::LabelColor, {0.03f, 0.16f, 0.28f, 1.0f});
     text.SetText(std::string(Template::SpeedTextAtStart));
     auto& view = button.GetSceneObject().AddComponent<BattleSpeedView>();
     view.SetFields(button, text);
@@ -180,22 +138,21 @@ BattleSpeedView& BuildSpeedButton(engine::SceneObject& canvas) {
 engine::ui::Button& BuildDeckButton(engine::SceneObject& canvas) {
     auto& button = HudButton(Template::DeckButtonName, canvas, Template::DeckButtonPosition,
                              Template::DeckButtonSize, HudArt::DeckButton, HudArt::DeckIcon, {64.0f, 64.0f});
-    auto& text = Label(Template::DeckTextName, button.GetSceneObject(), {30.0f, 4.0f}, {110.0f, 80.0f}, 36,
-                       Template::LabelOutlineColor);
+    auto& text = HudBuilder::Label(Template::DeckTextName, button.GetSceneObject(), {30.0f, 4.0f},
+                                   {110.0f, 80.0f}, 36, Template::LabelColor, Template::LabelOutlineColor);
     text.SetText(std::string(Template::DeckButtonLabel));
     return button;
 }
 
 // A round button with the gear icon; a click sounds, then opens the settings screen over the battle.
 void BuildSettingsButton(engine::SceneObject& canvas) {
-    engine::SceneObject& object = Place(Template::SettingsButtonName, canvas,
-                                        Template::SettingsButtonPosition, Template::SettingsButtonSize);
-    auto& image = Picture(object, HudArt::SettingsButton, false);
-    image.SetRaycastTarget(true);
-    auto& button = object.AddComponent<engine::ui::Button>();
-    button.SetTargetGraphic(&image);
-    Picture(Place(Template::IconName, object, {0.0f, 4.0f}, Template::SettingsIconSize), HudArt::SettingsIcon,
-            false);
+    auto& button =
+        HudBuilder::FaceButton(Template::SettingsButtonName, canvas, Template::SettingsButtonPosition,
+                               Template::SettingsButtonSize, HudArt::SettingsButton, false);
+    engine::SceneObject& object = button.GetSceneObject();
+    HudBuilder::Picture(
+        HudBuilder::Place(Template::IconName, object, {0.0f, 4.0f}, Template::SettingsIconSize),
+        HudArt::SettingsIcon, false);
     object.AddComponent<ButtonView>().SetFields(&button, nullptr, nullptr);
     object.AddComponent<SettingsScreenOpener>().SetFields(&button);
 }
@@ -218,7 +175,7 @@ MainCanvas& MainCanvasTemplate::Populate(engine::SceneObject& canvasObject) {
     auto at = [&locators](LocatorType type) -> engine::RectTransform*& {
         return locators[static_cast<std::size_t>(type)];
     };
-    engine::SceneObject& enemyArea = Stretched(EnemyAreaName, canvasObject);
+    engine::SceneObject& enemyArea = HudBuilder::Stretched(EnemyAreaName, canvasObject);
     for (LocatorType type : {LocatorType::EnemyStart, LocatorType::EnemyEnd, LocatorType::EnemyGroundTop,
                              LocatorType::EnemyGroundBottom, LocatorType::EnemySkyTop,
                              LocatorType::EnemySkyBottom, LocatorType::EnemyRoot}) {
@@ -229,7 +186,7 @@ MainCanvas& MainCanvasTemplate::Populate(engine::SceneObject& canvasObject) {
         at(type) = Locator(type, canvasObject);
     }
 
-    engine::SceneObject& lane = Stretched(LaneName, canvasObject);
+    engine::SceneObject& lane = HudBuilder::Stretched(LaneName, canvasObject);
     engine::SceneObject& panel = engine::SceneObject::CreateUI(std::string(LanePanelName), &lane);
     engine::RectTransform& panelRect = *panel.GetRectTransform();
     panelRect.SetAnchorMin({0.0f, 0.0f});
@@ -237,11 +194,12 @@ MainCanvas& MainCanvasTemplate::Populate(engine::SceneObject& canvasObject) {
     panelRect.SetPivot({0.5f, 0.0f});
     panelRect.SetSizeDelta({0.0f, LanePanelHeight});
     panelRect.SetAnchoredPosition({0.0f, 0.0f});
-    Picture(panel, HudArt::LanePanel, true);
+    HudBuilder::Picture(panel, HudArt::LanePanel, true);
     for (const auto& [name, type] : {std::pair{DeckSlotName, LocatorType::CardDeck},
                                      std::pair{GraveyardSlotName, LocatorType::CardGraveyard}}) {
-        Picture(Place(name, lane, LocatorPositions[static_cast<std::size_t>(type)], CardLocatorSize),
-                HudArt::CardSlot, true);
+        HudBuilder::Picture(
+            HudBuilder::Place(name, lane, LocatorPositions[static_cast<std::size_t>(type)], CardLocatorSize),
+            HudArt::CardSlot, true);
     }
     BeltConveyorView& belt = BuildBelt(lane);
     for (LocatorType type :
@@ -256,7 +214,7 @@ MainCanvas& MainCanvasTemplate::Populate(engine::SceneObject& canvasObject) {
     engine::ui::Button& deckButton = BuildDeckButton(canvasObject);
     BuildSettingsButton(canvasObject);
     // The windows of the battle, above the HUD, each over the one before.
-    engine::SceneObject& windows = Stretched(WindowsName, canvasObject);
+    engine::SceneObject& windows = HudBuilder::Stretched(WindowsName, canvasObject);
     LevelUpMenuView& levelUpMenu = LevelUpMenuTemplate::BuildMenu(windows);
     LevelUpMenuBuyView& levelUpMenuBuy = LevelUpMenuTemplate::BuildBuyDialog(windows);
 

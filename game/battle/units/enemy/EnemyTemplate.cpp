@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/battle/menus/hud/HpGaugeTemplate.h"
+#include "game/battle/menus/hud/HudBuilder.h"
 #include "game/battle/units/enemy/EnemyView.h"
 #include "game/battle/units/hit/BattleLayers.h"
 #include "game/battle/units/hit/DamageableCollision.h"
@@ -39,25 +40,6 @@ engine::RectTransform& Centred(engine::SceneObject& object, engine::Vector2 size
     return rect;
 }
 
-engine::RectTransform& Stretch(engine::SceneObject& object) {
-    engine::RectTransform& rect = *object.GetRectTransform();
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    return rect;
-}
-
-// The prototype loads nothing: it never shows. Instances share the art the template holds.
-std::shared_ptr<const engine::Sprite> LoadSprite(const engine::TemplateContext& context, EnemyView&,
-                                                 std::string_view address) {
-    if (context.IsPrototype()) {
-        return nullptr;
-    }
-    return context.LoadAsset<engine::Sprite>(address); // null (logged) when it cannot load
-}
-
 // The pose's shape in white, for the hit flash: every pixel keeps its coverage and turns white.
 std::shared_ptr<const engine::Sprite> Silhouette(const engine::Sprite& pose) {
     const std::shared_ptr<engine::Texture>& texture = pose.GetTexture();
@@ -72,13 +54,6 @@ std::shared_ptr<const engine::Sprite> Silhouette(const engine::Sprite& pose) {
     }
     return engine::Sprite::Create(engine::Texture::FromImage(image, pose.Name() + "/silhouette"),
                                   pose.Name() + "/silhouette");
-}
-
-engine::ui::Image& AddImage(engine::SceneObject& object, std::shared_ptr<const engine::Sprite> sprite) {
-    auto& image = object.AddComponent<engine::ui::Image>();
-    image.SetRaycastTarget(false);
-    image.SetSprite(std::move(sprite));
-    return image;
 }
 
 } // namespace
@@ -121,7 +96,7 @@ engine::SceneObject& EnemyTemplate::Build(engine::TemplateContext& context, cons
     root.SetLayer(BattleLayers::Enemy);
     auto& view = root.AddComponent<EnemyView>();
 
-    std::shared_ptr<const engine::Sprite> pose = LoadSprite(context, view, kind.Pose);
+    std::shared_ptr<const engine::Sprite> pose = HudBuilder::InstanceSprite(context, kind.Pose);
     engine::Vector2 size = FallbackSize;
     if (pose) {
         size = {pose->TextureRect().width, pose->TextureRect().height};
@@ -140,7 +115,7 @@ engine::SceneObject& EnemyTemplate::Build(engine::TemplateContext& context, cons
     const engine::Vector2 shadowSize{kind.ShadowWidth, kind.ShadowWidth * 0.26f};
     engine::RectTransform& shadow = Centred(
         shadowObject, shadowSize, {0.0f, kind.Flies ? feet - SkyShadowDrop : feet + shadowSize.y * 0.3f});
-    auto& shadowImage = AddImage(shadowObject, LoadSprite(context, view, ShadowSprite));
+    auto& shadowImage = HudBuilder::Picture(shadowObject, HudBuilder::InstanceSprite(context, ShadowSprite));
     if (kind.Flies) {
         shadowImage.SetColor({1.0f, 1.0f, 1.0f, SkyShadowAlpha});
     }
@@ -149,10 +124,10 @@ engine::SceneObject& EnemyTemplate::Build(engine::TemplateContext& context, cons
     engine::RectTransform& aimPoint = Centred(aimObject, {0.0f, 0.0f}, {0.0f, 0.0f});
 
     engine::SceneObject& charaRootObject = engine::SceneObject::CreateUI(std::string(CharaRootName), &root);
-    engine::RectTransform& charaRoot = Stretch(charaRootObject);
+    engine::RectTransform& charaRoot = HudBuilder::Stretch(charaRootObject);
     engine::SceneObject& chara = engine::SceneObject::CreateUI(std::string(CharaName), &charaRootObject);
     Centred(chara, size, {0.0f, 0.0f});
-    auto& charaImage = AddImage(chara, pose);
+    auto& charaImage = HudBuilder::Picture(chara, pose);
     if (!pose) {
         charaImage.SetColor(PoseFallback);
     }
@@ -160,11 +135,11 @@ engine::SceneObject& EnemyTemplate::Build(engine::TemplateContext& context, cons
     animator.SetController(IdleAnimation(kind.Flies, size.y));
 
     engine::SceneObject& maskObject = engine::SceneObject::CreateUI(std::string(DamageMaskName), &chara);
-    Stretch(maskObject);
+    HudBuilder::Stretch(maskObject);
     auto& mask = maskObject.AddComponent<engine::ui::CanvasGroup>();
     mask.SetAlpha(0.0f);
     mask.SetBlocksRaycasts(false);
-    auto& maskImage = AddImage(maskObject, pose ? Silhouette(*pose) : nullptr);
+    auto& maskImage = HudBuilder::Picture(maskObject, pose ? Silhouette(*pose) : nullptr);
     maskImage.SetColor(engine::Color::White());
 
     HpGaugeView& gauge =

@@ -19,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/battle/menus/hud/HpGaugeTemplate.h"
+#include "game/battle/menus/hud/HudBuilder.h"
 #include "game/battle/units/hit/BattleLayers.h"
 #include "game/battle/units/player/PlayerAnimation.h"
 #include "game/battle/units/player/PlayerView.h"
@@ -165,11 +166,7 @@ engine::SceneObject& PlayerTemplate::Build(engine::TemplateContext& context) {
 
     // Drawn over the character, following its pose; clear until a hit flashes it.
     engine::SceneObject& mask = engine::SceneObject::CreateUI(std::string(DamageMaskName), &chara);
-    engine::RectTransform& maskRect = *mask.GetRectTransform();
-    maskRect.SetAnchorMin({0.0f, 0.0f});
-    maskRect.SetAnchorMax({1.0f, 1.0f});
-    maskRect.SetSizeDelta({0.0f, 0.0f});
-    maskRect.SetAnchoredPosition({0.0f, 0.0f});
+    HudBuilder::Stretch(mask);
     auto& maskGroup = mask.AddComponent<engine::ui::CanvasGroup>();
     maskGroup.SetAlpha(0.0f);
     maskGroup.SetBlocksRaycasts(false);

@@ -1,0 +1,110 @@
+#include "game/battle/menus/hud/HudBuilder.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/battle/menus/hud/HudArt.h"
+
+namespace Orrin::Game::Quillon::Battle {
+
+engine::SceneObject& HudBuilder::Place(std::string_view name, engine::SceneObject& parent,
+                                       engine::Vector2 position, engine::Vector2 size) {
+    engine::SceneObject& object = engine::SceneObject::CreateUI(std::string(name), &parent);
+    engine::RectTransform& rect = *object.GetRectTransform();
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return object;
+}
+
+engine::SceneObject& HudBuilder::Stretched(std::string_view name, engine::SceneObject& parent, float inset) {
+    engine::SceneObject& object = engine::SceneObject::CreateUI(std::string(name), &parent);
+    engine::RectTransform& rect = *object.GetRectTransform();
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetOffsetMin({inset, inset});
+    rect.SetOffsetMax({-inset, -inset});
+    return object;
+}
+
+engine::RectTransform& HudBuilder::Stretch(engine::SceneObject& object) {
+    engine::RectTransform& rect = *object.GetRectTransform();
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return rect;
+}
+
+engine::ui::Image& HudBuilder::Picture(engine::SceneObject& object,
+                                       std::shared_ptr<const engine::Sprite> sprite,
+                                       engine::ui::ImageType type) {
+    auto& image = object.AddComponent<engine::ui::Image>();
+    image.SetSprite(std::move(sprite));
+    image.SetType(type);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::ui::Image& HudBuilder::Picture(engine::SceneObject& object, std::string_view address, bool sliced) {
+    return Picture(object, HudArt::Load(address),
+                   sliced ? engine::ui::ImageType::Sliced : engine::ui::ImageType::Simple);
+}
+
+engine::ui::Image& HudBuilder::Blocker(engine::SceneObject& object, std::string_view address, bool sliced,
+                                       float alpha) {
+    auto& image = Picture(object, address, sliced);
+    image.SetColor({0.0f, 0.0f, 0.0f, alpha});
+    image.SetRaycastTarget(true);
+    return image;
+}
+
+std::shared_ptr<const engine::Sprite> HudBuilder::InstanceSprite(const engine::TemplateContext& context,
+                                                                 std::string_view address) {
+    if (context.IsPrototype()) {
+        return nullptr;
+    }
+    return context.LoadAsset<engine::Sprite>(address);
+}
+
+engine::ui::Text& HudBuilder::AddText(engine::SceneObject& object, int fontSize, const engine::Color& color,
+                                      engine::ui::TextAnchor alignment, bool bold) {
+    auto& text = object.AddComponent<engine::ui::Text>();
+    text.SetFontSize(fontSize);
+    text.SetBold(bold);
+    text.SetAlignment(alignment);
+    text.SetColor(color);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+engine::ui::Text& HudBuilder::Label(std::string_view name, engine::SceneObject& parent,
+                                    engine::Vector2 position, engine::Vector2 size, int fontSize,
+                                    const engine::Color& color, const engine::Color& outline) {
+    auto& text =
+        AddText(Place(name, parent, position, size), fontSize, color, engine::ui::TextAnchor::MiddleCenter);
+    text.SetOutlineColor(outline);
+    text.SetOutlineWidth(3);
+    return text;
+}
+
+engine::ui::Button& HudBuilder::AddButton(engine::ui::Image& face) {
+    face.SetRaycastTarget(true);
+    auto& button = face.GetSceneObject().AddComponent<engine::ui::Button>();
+    button.SetTargetGraphic(&face);
+    return button;
+}
+
+engine::ui::Button& HudBuilder::FaceButton(std::string_view name, engine::SceneObject& parent,
+                                           engine::Vector2 position, engine::Vector2 size,
+                                           std::string_view face, bool sliced) {
+    return AddButton(Picture(Place(name, parent, position, size), face, sliced));
+}
+
+} // namespace Orrin::Game::Quillon::Battle

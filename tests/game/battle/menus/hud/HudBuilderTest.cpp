@@ -1,0 +1,195 @@
+#include "game/battle/menus/hud/HudBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/core/Log.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle/menus/hud/HudArt.h"
+#include "game/battle/menus/hud/HudTestSupport.h"
+
+namespace {
+
+using Orrin::Game::Quillon::Battle::HudArt;
+using Orrin::Game::Quillon::Battle::HudBuilder;
+
+// A 400 x 300 parent centred on the canvas, with the generated HUD art in the catalogue.
+class HudBuilderTest : public hudtest::HudFixture {
+protected:
+    HudBuilderTest() : parent(Box("Parent", nullptr, {0.0f, 0.0f}, {400.0f, 300.0f})) { LoadArt(); }
+
+    static engine::Vector2 Where(const engine::SceneObject& object) {
+        const engine::Vector3 position = object.GetRectTransform()->LocalPosition();
+        return {position.x, position.y};
+    }
+    static engine::Vector2 Size(const engine::SceneObject& object) {
+        return object.GetRectTransform()->Rect().Size();
+    }
+
+    engine::SceneObject& parent;
+};
+
+TEST_F(HudBuilderTest, PlaceCentresARectangleOfItsSizeAtItsOffsetFromTheParentsCentre) {
+    engine::SceneObject& object = HudBuilder::Place("Plate", parent, {30.0f, -20.0f}, {80.0f, 40.0f});
+    EXPECT_EQ(object.Name(), "Plate");
+    EXPECT_EQ(object.GetTransform().ParentObject(), &parent);
+    const engine::RectTransform& rect = *object.GetRectTransform();
+    EXPECT_EQ(rect.AnchorMin(), (engine::Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(rect.AnchorMax(), (engine::Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(Size(object), (engine::Vector2{80.0f, 40.0f}));
+    EXPECT_EQ(Where(object), (engine::Vector2{30.0f, -20.0f}));
+}
+
+TEST_F(HudBuilderTest, StretchedFillsItsParentButForTheInsetOnEverySide) {
+    for (float inset : {0.0f, 6.0f}) {
+        SCOPED_TRACE(inset);
+        engine::SceneObject& object = HudBuilder::Stretched("Sheet", parent, inset);
+        const engine::RectTransform& rect = *object.GetRectTransform();
+        EXPECT_EQ(rect.AnchorMin(), (engine::Vector2{0.0f, 0.0f}));
+        EXPECT_EQ(rect.AnchorMax(), (engine::Vector2{1.0f, 1.0f}));
+        EXPECT_EQ(Size(object), (engine::Vector2{400.0f - 2.0f * inset, 300.0f - 2.0f * inset}));
+        EXPECT_EQ(Where(object), (engine::Vector2{0.0f, 0.0f}));
+    }
+}
+
+TEST_F(HudBuilderTest, StretchMakesAPlacedObjectFillItsParentPivotCentred) {
+    engine::SceneObject& object = HudBuilder::Place("Side", parent, {50.0f, 60.0f}, {10.0f, 10.0f});
+    object.GetRectTransform()->SetPivot({0.0f, 1.0f});
+    engine::RectTransform& rect = HudBuilder::Stretch(object);
+    EXPECT_EQ(&rect, object.GetRectTransform());
+    EXPECT_EQ(rect.Pivot(), (engine::Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(Size(object), (engine::Vector2{400.0f, 300.0f}));
+    EXPECT_EQ(Where(object), (engine::Vector2{0.0f, 0.0f}));
+}
+
+TEST_F(HudBuilderTest, APictureOfAHudSpriteIsSlicedOrSimpleAndLetsThePointerThrough) {
+    for (bool sliced : {true, false}) {
+        engine::LogCapture capture;
+        engine::ui::Image& image =
+            HudBuilder::Picture(HudBuilder::Stretched("Art", parent), HudArt::Window, sliced);
+        ASSERT_NE(image.GetSprite(), nullptr);
+        EXPECT_FALSE(image.GetSprite()->IsPlaceholder());
+        EXPECT_EQ(image.Type(), sliced ? engine::ui::ImageType::Sliced : engine::ui::ImageType::Simple);
+        EXPECT_FALSE(image.RaycastTarget());
+        EXPECT_TRUE(capture.Entries().empty());
+    }
+}
+
+TEST_F(HudBuilderTest, APictureOfAMissingHudSpriteShowsThePlaceholderWithTheLoadsLogLine) {
+    engine::LogCapture capture;
+    engine::ui::Image& image = HudBuilder::Picture(parent, "art/hud_not_there", true);
+    ASSERT_NE(image.GetSprite(), nullptr);
+    EXPECT_TRUE(image.GetSprite()->IsPlaceholder());
+    EXPECT_GE(capture.Count(engine::LogLevel::Error), 1u);
+}
+
+TEST_F(HudBuilderTest, APictureOfASpriteKeepsItOrStaysEmptyAndLetsThePointerThrough) {
+    const std::shared_ptr<const engine::Sprite> gear = HudArt::Load(HudArt::Gear);
+    engine::ui::Image& sliced =
+        HudBuilder::Picture(HudBuilder::Stretched("A", parent), gear, engine::ui::ImageType::Sliced);
+    EXPECT_EQ(sliced.GetSprite(), gear);
+    EXPECT_EQ(sliced.Type(), engine::ui::ImageType::Sliced);
+    EXPECT_FALSE(sliced.RaycastTarget());
+    engine::ui::Image& empty = HudBuilder::Picture(HudBuilder::Stretched("B", parent), nullptr);
+    EXPECT_EQ(empty.GetSprite(), nullptr);
+    EXPECT_EQ(empty.Type(), engine::ui::ImageType::Simple);
+    EXPECT_FALSE(empty.RaycastTarget());
+}
+
+TEST_F(HudBuilderTest, ABlockerIsBlackAtItsAlphaAndTakesTheTaps) {
+    engine::ui::Image& blocker = HudBuilder::Blocker(parent, HudArt::Mask, true, 0.4f);
+    EXPECT_EQ(blocker.GetColor(), (engine::Color{0.0f, 0.0f, 0.0f, 0.4f}));
+    EXPECT_TRUE(blocker.RaycastTarget());
+    EXPECT_EQ(blocker.Type(), engine::ui::ImageType::Sliced);
+    EXPECT_FALSE(blocker.GetSprite()->IsPlaceholder());
+}
+
+TEST_F(HudBuilderTest, ALabelIsABoldCentredOutlinedTextThatLetsThePointerThrough) {
+    const engine::Color color{1.0f, 0.9f, 0.8f, 1.0f};
+    const engine::Color outline{0.1f, 0.2f, 0.3f, 1.0f};
+    engine::ui::Text& text =
+        HudBuilder::Label("Caption", parent, {0.0f, 6.0f}, {120.0f, 50.0f}, 36, color, outline);
+    EXPECT_EQ(text.GetSceneObject().Name(), "Caption");
+    EXPECT_EQ(Size(text.GetSceneObject()), (engine::Vector2{120.0f, 50.0f}));
+    EXPECT_EQ(Where(text.GetSceneObject()), (engine::Vector2{0.0f, 6.0f}));
+    EXPECT_EQ(text.FontSize(), 36);
+    EXPECT_TRUE(text.Bold());
+    EXPECT_EQ(text.Alignment(), engine::ui::TextAnchor::MiddleCenter);
+    EXPECT_EQ(text.GetColor(), color);
+    EXPECT_EQ(text.OutlineColor(), outline);
+    EXPECT_EQ(text.OutlineWidth(), 3);
+    EXPECT_FALSE(text.RaycastTarget());
+}
+
+TEST_F(HudBuilderTest, AddedTextHasItsAlignmentAndWeightAndNoOutline) {
+    engine::ui::Text& bold = HudBuilder::AddText(HudBuilder::Stretched("Bold", parent), 28,
+                                                 engine::Color::White(), engine::ui::TextAnchor::MiddleLeft);
+    EXPECT_TRUE(bold.Bold());
+    EXPECT_EQ(bold.Alignment(), engine::ui::TextAnchor::MiddleLeft);
+    EXPECT_EQ(bold.OutlineWidth(), 0);
+    EXPECT_FALSE(bold.RaycastTarget());
+    engine::ui::Text& plain =
+        HudBuilder::AddText(HudBuilder::Stretched("Plain", parent), 22, engine::Color::White(),
+                            engine::ui::TextAnchor::MiddleRight, false);
+    EXPECT_FALSE(plain.Bold());
+    EXPECT_EQ(plain.FontSize(), 22);
+}
+
+TEST_F(HudBuilderTest, AFaceButtonsFaceTakesThePointerAndIsTheButtonsGraphic) {
+    for (bool sliced : {true, false}) {
+        engine::ui::Button& button = HudBuilder::FaceButton("Start", parent, {0.0f, -40.0f}, {200.0f, 80.0f},
+                                                            HudArt::StartButton, sliced);
+        engine::SceneObject& object = button.GetSceneObject();
+        EXPECT_EQ(object.GetTransform().ParentObject(), &parent);
+        EXPECT_EQ(Size(object), (engine::Vector2{200.0f, 80.0f}));
+        EXPECT_EQ(Where(object), (engine::Vector2{0.0f, -40.0f}));
+        auto* face = object.GetComponent<engine::ui::Image>();
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(button.TargetGraphic(), face);
+        EXPECT_TRUE(face->RaycastTarget());
+        EXPECT_EQ(face->Type(), sliced ? engine::ui::ImageType::Sliced : engine::ui::ImageType::Simple);
+    }
+}
+
+// What a template's builder is given for its prototype and for an instance.
+TEST_F(HudBuilderTest, AnInstanceSpriteIsNullForThePrototypeAndTheTemplatesLoadForAnInstance) {
+    struct Seen {
+        bool prototype;
+        std::shared_ptr<const engine::Sprite> gear;
+        std::shared_ptr<const engine::Sprite> missing;
+    };
+    std::vector<Seen> seen;
+    engine::Assets::RegisterTemplate(
+        "test/hud-builder", [&seen](engine::TemplateContext& context) -> engine::SceneObject& {
+            seen.push_back({context.IsPrototype(), HudBuilder::InstanceSprite(context, HudArt::Gear),
+                            HudBuilder::InstanceSprite(context, "art/hud_not_there")});
+            return context.CreateUIRoot("Root");
+        });
+    engine::LogCapture capture;
+    auto loaded = engine::Assets::WaitForCompletion<engine::ObjectTemplate>("test/hud-builder");
+    ASSERT_TRUE(loaded.Ok());
+    ASSERT_NE(loaded.Value()->Prototype(), nullptr);
+    ASSERT_NE(loaded.Value()->Instantiate(), nullptr);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[0].prototype);
+    EXPECT_EQ(seen[0].gear, nullptr);
+    EXPECT_EQ(seen[0].missing, nullptr);
+    EXPECT_FALSE(seen[1].prototype);
+    ASSERT_NE(seen[1].gear, nullptr);
+    EXPECT_FALSE(seen[1].gear->IsPlaceholder());
+    EXPECT_EQ(seen[1].missing, nullptr);
+    EXPECT_GE(capture.Count(engine::LogLevel::Error), 1u);
+}
+
+} // namespace
