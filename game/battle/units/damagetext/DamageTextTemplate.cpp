@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "game/battle/menus/hud/HudBuilder.h"
 #include "game/battle/units/damagetext/DamageTextDestroyer.h"
 #include "game/battle/units/damagetext/DamageTextView.h"
 
@@ -55,21 +56,9 @@ engine::SceneObject& DamageTextTemplate::Build(engine::TemplateContext& context)
     rootRect.SetSizeDelta(Size);
     auto& view = root.AddComponent<DamageTextView>();
 
-    engine::SceneObject& label = engine::SceneObject::CreateUI(std::string(LabelName), &root);
-    engine::RectTransform& labelRect = *label.GetRectTransform();
-    labelRect.SetAnchorMin({0.5f, 0.5f});
-    labelRect.SetAnchorMax({0.5f, 0.5f});
-    labelRect.SetPivot({0.5f, 0.5f});
-    labelRect.SetSizeDelta(Size);
-    auto& text = label.AddComponent<engine::ui::Text>();
-    text.SetFontSize(FontSize);
-    text.SetBold(true);
-    text.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-    text.SetColor(TextColor);
-    text.SetOutlineColor(OutlineColor);
-    text.SetOutlineWidth(3);
-    text.SetRaycastTarget(false);
+    auto& text = HudBuilder::Label(LabelName, root, {0.0f, 0.0f}, Size, FontSize, TextColor, OutlineColor);
     text.SetText("0");
+    engine::SceneObject& label = text.GetSceneObject();
     // The destroyer hears the label's animation events, so it sits beside the animator.
     label.AddComponent<DamageTextDestroyer>().SetTarget(&root);
     label.AddComponent<engine::Animator>().SetController(Animation());

@@ -12,6 +12,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "game/battle/menus/hud/HudBuilder.h"
 #include "game/battle/units/enemyattack/EnemyAttackView.h"
 #include "game/battle/units/hit/AttackCollision.h"
 #include "game/battle/units/hit/BattleLayers.h"
@@ -44,18 +45,12 @@ engine::SceneObject& EnemyAttackTemplate::Build(engine::TemplateContext& context
 
     engine::SceneObject& imageObject = engine::SceneObject::CreateUI(std::string(ImageName), &root);
     imageObject.SetLayer(BattleLayers::EnemyAttack);
-    engine::RectTransform& imageRect = *imageObject.GetRectTransform();
-    imageRect.SetAnchorMin({0.0f, 0.0f});
-    imageRect.SetAnchorMax({1.0f, 1.0f});
-    imageRect.SetPivot({0.5f, 0.5f});
-    imageRect.SetSizeDelta({0.0f, 0.0f});
-    auto& image = imageObject.AddComponent<engine::ui::Image>();
-    image.SetRaycastTarget(false);
+    HudBuilder::Stretch(imageObject);
     // Held by the template, so every strike shares one load of the slash; the prototype never
     // shows and loads none.
-    if (auto sprite = context.IsPrototype() ? nullptr : context.LoadAsset<engine::Sprite>(SlashSprite)) {
-        image.SetSprite(sprite);
-    } else {
+    std::shared_ptr<const engine::Sprite> sprite = HudBuilder::InstanceSprite(context, SlashSprite);
+    auto& image = HudBuilder::Picture(imageObject, sprite);
+    if (!sprite) {
         image.SetColor(SlashFallback);
     }
 

@@ -18,6 +18,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "game/battle/menus/hud/HudBuilder.h"
 #include "game/battle/units/hit/AttackCollision.h"
 #include "game/battle/units/hit/BattleLayers.h"
 #include "game/battle/units/playerattack/PlayerAttackView.h"
@@ -104,15 +105,12 @@ engine::SceneObject& PlayerAttackTemplate::Build(engine::TemplateContext& contex
 
     engine::SceneObject& imageObject = engine::SceneObject::CreateUI(std::string(ImageName), &root);
     engine::RectTransform& imageRect = Centred(imageObject, Size);
-    auto& image = imageObject.AddComponent<engine::ui::Image>();
-    image.SetRaycastTarget(false);
     // Held by the template, so every throw of this attack shares one load of its art; the
     // prototype never shows and loads none.
-    if (auto sprite = context.IsPrototype()
-                          ? nullptr
-                          : context.LoadAsset<engine::Sprite>(SpriteAddress(chain, level))) {
-        image.SetSprite(std::move(sprite));
-    } else {
+    std::shared_ptr<const engine::Sprite> sprite =
+        HudBuilder::InstanceSprite(context, SpriteAddress(chain, level));
+    auto& image = HudBuilder::Picture(imageObject, sprite);
+    if (!sprite) {
         image.SetColor(TintOf(level));
     }
 
