@@ -117,11 +117,11 @@ TEST(StartupFlowWindow, TheShippedStartUpEndsOnTheBattleSceneShowingTheShop) {
     flow.Step(2);
     EXPECT_TRUE(renderer->SavePng((ScreenshotFolder() / "startup-battle.png").string()));
 
-    // The window's violet body at the centre, the orange start button at its foot, the lane's dark
-    // panel in the corner.
+    // A first run's compact window: its violet body at the centre, the orange start button at its
+    // foot, the lane's dark panel in the corner.
     const engine::Rgba8 window = renderer->ReadCanvasPixel({540.0f, 960.0f});
     EXPECT_TRUE(window.b > window.r && window.r > window.g && window.b > 90) << Describe(window);
-    const engine::Rgba8 start = renderer->ReadCanvasPixel({420.0f, 392.0f});
+    const engine::Rgba8 start = renderer->ReadCanvasPixel({420.0f, 857.0f});
     EXPECT_TRUE(start.r > 200 && start.g > 80 && start.g < 190 && start.b < 90) << Describe(start);
     const engine::Rgba8 lane = renderer->ReadCanvasPixel(kCorner);
     EXPECT_TRUE(lane.r < 90 && lane.g < 90 && lane.b < 110) << Describe(lane);

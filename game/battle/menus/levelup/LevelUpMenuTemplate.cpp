@@ -42,6 +42,14 @@ engine::ui::Button& WindowButton(std::string_view name, engine::SceneObject& par
     return button;
 }
 
+// Pinned to an edge of its parent (anchor y 1 for the top, 0 for the foot), `fromEdge` inside it.
+void PinToEdge(engine::SceneObject& object, float anchorY, float fromEdge) {
+    engine::RectTransform& rect = *object.GetRectTransform();
+    rect.SetAnchorMin({0.5f, anchorY});
+    rect.SetAnchorMax({0.5f, anchorY});
+    rect.SetAnchoredPosition({0.0f, anchorY > 0.5f ? -fromEdge : fromEdge});
+}
+
 engine::ui::Text& Header(engine::SceneObject& window, engine::Vector2 position) {
     engine::SceneObject& header =
         HudBuilder::Place(Template::HeaderName, window, position, Template::HeaderSize);
@@ -64,6 +72,9 @@ LevelUpMenuView& LevelUpMenuTemplate::BuildMenu(engine::SceneObject& parent) {
     // Every button of the battle canvas clicks with the button sound; the menu view plays none.
     engine::ui::Button& start = WindowButton(StartButtonName, window, StartButtonPosition, StartButtonSize,
                                              HudArt::StartButton, StartOutlineColor, "", &startLabel, true);
+    // Both follow the window's edges when a first run shrinks it.
+    PinToEdge(*header.GetSceneObject().Parent(), 1.0f, HeaderFromTop); // the ribbon
+    PinToEdge(start.GetSceneObject(), 0.0f, StartButtonFromFoot);
 
     // The rows sit over the window, top to bottom; the root is also the part hidden for a first run.
     engine::SceneObject& itemRoot = HudBuilder::Place(ItemRootName, menu, ItemRootPosition, ItemRootSize);
@@ -75,6 +86,7 @@ LevelUpMenuView& LevelUpMenuTemplate::BuildMenu(engine::SceneObject& parent) {
 
     auto& view = menu.AddComponent<LevelUpMenuView>();
     view.SetFields(&start, itemRoot.GetRectTransform(), &window, &itemRoot, {&header, startLabel});
+    view.SetWindowSizes(MenuWindowSize, StartOnlyWindowSize);
     return view;
 }
 

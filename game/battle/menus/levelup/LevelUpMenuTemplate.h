@@ -2,7 +2,8 @@
 // Builds the level-up shop's two windows into the battle canvas's window container, each active and
 // filling it, with a black backdrop (alpha 0.5) that takes every tap beneath: the menu (a window of
 // about 960 x 1400 with its red header ribbon and the start button at its foot, and the item root
-// the rows are laid out in, top to bottom) and the buy dialog (its window with the icon, title,
+// the rows are laid out in, top to bottom; a smaller window for a first run's start button alone) and
+// the buy dialog (its window with the icon, title,
 // explanation, the value before and after and the price, and the close and buy buttons at its foot,
 // the buy button's disable mask above it as its sibling). Build the menu first: the dialog draws
 // over it. The windows belong to the parent given.
@@ -51,9 +52,15 @@ public:
 
     // Canvas units, from the canvas's centre.
     static constexpr engine::Vector2 MenuWindowSize{960.0f, 1400.0f};
-    static constexpr engine::Vector2 MenuHeaderPosition{0.0f, 640.0f};
+    // A first run's window holds the header and the start button alone.
+    static constexpr engine::Vector2 StartOnlyWindowSize{760.0f, 470.0f};
+    // The header hangs from the window's top edge, the start button stands on its foot.
+    static constexpr float HeaderFromTop = 60.0f;
+    static constexpr float StartButtonFromFoot = 125.0f;
+    static constexpr engine::Vector2 MenuHeaderPosition{0.0f, MenuWindowSize.y / 2.0f - HeaderFromTop};
     static constexpr engine::Vector2 HeaderSize{660.0f, 140.0f};
-    static constexpr engine::Vector2 StartButtonPosition{0.0f, -575.0f};
+    static constexpr engine::Vector2 StartButtonPosition{0.0f,
+                                                         -MenuWindowSize.y / 2.0f + StartButtonFromFoot};
     static constexpr engine::Vector2 StartButtonSize{460.0f, 130.0f};
     static constexpr engine::Vector2 ItemRootPosition{0.0f, 20.0f};
     static constexpr engine::Vector2 ItemRootSize{880.0f, 870.0f};

@@ -24,6 +24,11 @@ void LevelUpMenuView::Show(std::function<void()> onClose, bool isStartButtonOnly
     }
     if (engine::SceneObject* windowObject = _windowObject.Get()) {
         windowObject->SetActive(false);
+        const engine::Vector2 size = isStartButtonOnly ? startButtonOnlyWindowSize_ : windowSize_;
+        engine::RectTransform* rect = windowObject->GetRectTransform();
+        if (rect != nullptr && size.x > 0.0f && size.y > 0.0f) {
+            rect->SetSizeDelta(size);
+        }
     }
     CancelPendingWindow();
     // Held as a member: the link to the view's destruction lasts as long as the source does.
@@ -39,6 +44,11 @@ void LevelUpMenuView::Hide() {
 engine::ui::Text* LevelUpMenuView::Text(LevelUpMenuTextSlot slot) const {
     const auto index = static_cast<std::size_t>(slot);
     return index < _texts.size() ? _texts[index].Get() : nullptr;
+}
+
+void LevelUpMenuView::SetWindowSizes(engine::Vector2 withRows, engine::Vector2 startButtonOnly) {
+    windowSize_ = withRows;
+    startButtonOnlyWindowSize_ = startButtonOnly;
 }
 
 void LevelUpMenuView::SetFields(engine::ui::Button* closeButton, engine::RectTransform* itemRoot,

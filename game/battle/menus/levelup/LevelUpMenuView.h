@@ -12,6 +12,7 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "game/battle/menus/levelup/LevelUpMenuTextSlot.h"
 
@@ -42,6 +43,10 @@ public:
     engine::SceneObject* WindowRoot() const { return _windowRoot.Get(); }
     engine::ui::Text* Text(LevelUpMenuTextSlot slot) const;
 
+    // The window's size with its rows and, smaller, with the start button alone; Show switches
+    // between them (a size of zero leaves the window as built).
+    void SetWindowSizes(engine::Vector2 withRows, engine::Vector2 startButtonOnly);
+
     // The template's fields.
     void SetFields(engine::ui::Button* closeButton, engine::RectTransform* itemRoot,
                    engine::SceneObject* windowObject, engine::SceneObject* windowRoot,
@@ -61,6 +66,8 @@ private:
     engine::Ref<engine::SceneObject> _windowRoot;
     std::array<engine::Ref<engine::ui::Text>, static_cast<std::size_t>(LevelUpMenuTextSlot::Count)> _texts;
     std::function<void()> onClose_;
+    engine::Vector2 windowSize_{};
+    engine::Vector2 startButtonOnlyWindowSize_{};
     bool shownBeforeStart_ = false;
     engine::CancellationTokenSource windowCancellation_;
 };

@@ -152,27 +152,33 @@ TEST_F(LevelUpShopPicture, TheOpenShopAndItsBuyDialogLookFinishedAndTakeTheirTap
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
 }
 
-// A first run's menu: the window with its header and start button, and no rows.
-TEST_F(LevelUpShopPicture, AFirstRunShowsTheStartButtonWithoutRows) {
+// A first run's menu: a small window with the header and the start button, no rows.
+TEST_F(LevelUpShopPicture, AFirstRunShowsACompactWindowWithTheStartButtonAlone) {
     engine::LogCapture capture;
     Open({});
     ShowMenu(true);
     Steps(3);
     Save("levelup-start-only.png");
-    const engine::Rgba8 start = At({150.0f, LevelUpMenuTemplate::StartButtonPosition.y - 30.0f});
+    const float half = LevelUpMenuTemplate::StartOnlyWindowSize.y / 2.0f;
+    const engine::Rgba8 start = At({150.0f, -half + LevelUpMenuTemplate::StartButtonFromFoot - 30.0f});
     EXPECT_TRUE(Orange(start)) << Describe(start);
-    const engine::Rgba8 header = At({200.0f, LevelUpMenuTemplate::MenuHeaderPosition.y - 30.0f});
+    const engine::Rgba8 header = At({200.0f, half - LevelUpMenuTemplate::HeaderFromTop - 30.0f});
     EXPECT_TRUE(Red(header)) << Describe(header);
-    for (int i = 0; i < 3; ++i) {
-        const engine::Rgba8 where = At({RowCentre(i).x + 40.0f, RowCentre(i).y - 100.0f});
-        EXPECT_TRUE(Purple(where)) << "row " << i << " is hidden: " << Describe(where);
-    }
-    // A later full opening shows the rows in the same window.
+    const engine::Rgba8 panel = At({-300.0f, 0.0f});
+    EXPECT_TRUE(Purple(panel)) << Describe(panel);
+    // Where the full window's rows would be, the dimmed battlefield shows.
+    const engine::Rgba8 outside = At({-400.0f, 500.0f});
+    EXPECT_FALSE(Purple(outside)) << Describe(outside);
+    EXPECT_FALSE(Cream(At(RowCentre(0))));
+
+    // A later full opening grows the window back around the rows.
     MenuView().CloseButton()->Press();
     ShowMenu();
     Steps(2);
     const engine::Rgba8 plate = At({RowCentre(0).x + 40.0f, RowCentre(0).y - 100.0f});
     EXPECT_TRUE(Cream(plate)) << Describe(plate);
+    const engine::Rgba8 fullStart = At({150.0f, LevelUpMenuTemplate::StartButtonPosition.y - 30.0f});
+    EXPECT_TRUE(Orange(fullStart)) << Describe(fullStart);
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
 }
 
