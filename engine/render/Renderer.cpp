@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -28,6 +29,17 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 int RoundPixel(float value) {
     return Mathf::FloorToInt(value + 0.5f);
+}
+
+// The output pixels [first, second) along one axis of a rect whose centres lie from `from`, on
+// the edge included, to `to`, off it: the coverage rule of the surface rasteriser (a quad owns the
+// pixel centres on its first corner's edges), so an upright rect covers the same pixels on either
+// target and two rects sharing an edge never both or neither draw a pixel on it.
+std::pair<int, int> CoveredPixels(float from, float to) {
+    if (from <= to) {
+        return {Mathf::CeilToInt(from - 0.5f), Mathf::CeilToInt(to - 0.5f)};
+    }
+    return {Mathf::FloorToInt(to + 0.5f), Mathf::FloorToInt(from + 0.5f)};
 }
 
 SDL_Color ToSdlColor(Color color) {
@@ -183,12 +195,17 @@ bool Renderer::DrawAxisAligned(const Quad& quad, const Texture& texture, const R
     if (b.y > a.y) { // the quad's top lies below its bottom on the output
         flip |= SDL_FLIP_VERTICAL;
     }
-    const SDL_FRect destination{Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Abs(b.x - a.x),
-                                Mathf::Abs(b.y - a.y)};
+    // SDL's software renderer truncates a float rect's position and its size each on its own, so
+    // two rects sharing an edge (the pieces of a sliced image at a non-integer scale) could leave
+    // a pixel between them. Snapped here to whole pixels, a shared edge lands on one pixel line.
+    const auto [left, right] = CoveredPixels(a.x, b.x);
+    const auto [top, bottom] = CoveredPixels(a.y, b.y);
     const Rgba8 packed = tint.ToRgba8();
-    if (packed.a == 0) {
+    if (packed.a == 0 || right <= left || bottom <= top) {
         return true;
     }
+    const SDL_FRect destination{static_cast<float>(left), static_cast<float>(top),
+                                static_cast<float>(right - left), static_cast<float>(bottom - top)};
     // The modulation is captured when the copy is queued; it is set only when it changes.
     Modulate(upload, packed);
     SDL_RenderCopyExF(sdl_, sdlTexture, &source, &destination, 0.0, nullptr,
