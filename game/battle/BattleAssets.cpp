@@ -5,6 +5,7 @@
 #include "game/battle/flow/cardface/CardTemplate.h"
 #include "game/battle/menus/levelup/LevelUpMenuItemTemplate.h"
 #include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
+#include "game/battle/menus/selectcard/SelectCardTemplate.h"
 #include "game/battle/units/damagetext/DamageTextTemplate.h"
 #include "game/battle/units/enemy/EnemyTemplate.h"
 #include "game/battle/units/enemyattack/EnemyAttackTemplate.h"
@@ -26,6 +27,7 @@ void RegisterBattleAssets() {
     HitEffectTemplate::Register();
     EnemyTemplate::Register();
     LevelUpMenuItemTemplate::Register();
+    SelectCardTemplate::Register();
 }
 
 } // namespace Orrin::Game::Quillon::Battle

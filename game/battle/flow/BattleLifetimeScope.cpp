@@ -30,6 +30,8 @@
 #include "game/battle/menus/mergetutorial/MergeTutorialState.h"
 #include "game/battle/menus/pickup/CardPickupState.h"
 #include "game/battle/menus/readcard/ReadCardListState.h"
+#include "game/battle/menus/selectcard/ISelectCardFactory.h"
+#include "game/battle/menus/selectcard/SelectCardFactory.h"
 #include "game/battle/units/background/BattleBgPresenter.h"
 #include "game/battle/units/background/BattleBgState.h"
 #include "game/battle/units/background/BattleBgView.h"
@@ -89,7 +91,7 @@ void BattleLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
     builder.Register<MergeCardListState>(Lifetime::Singleton);
     // The merge tutorial's view and presenter join with the popup.
     builder.Register<MergeTutorialState>(Lifetime::Singleton);
-    // The selectable cell factory joins with the pickup popup.
+    builder.Register<SelectCardFactory>(Lifetime::Singleton).As<ISelectCardFactory>();
     builder.Register<GameOverState>(Lifetime::Singleton);
     builder.Register<CarryOverState>(Lifetime::Singleton);
     RegisterView(builder, canvas->MoneyBoxView());

@@ -23,10 +23,10 @@ public:
     };
 
     virtual ~ISelectCardFactory() = default;
-    // Instantiates the cell asset (one load, shared by every call, its outcome kept, failures
-    // included), opens the cell's child scope (ended with the view; its presenter places the cell
+    // Instantiates the cell asset (one load shared by every call; a failed load is tried again by the
+    // next call), opens the cell's child scope (ended with the view; its presenter places the cell
     // under param.Parent() and asks for the face) and answers the pair. Faults with engine::Error
-    // when the asset cannot load; OperationCanceled through `ct`.
+    // when the param has no card or the asset cannot load; OperationCanceled through `ct`.
     virtual engine::Task<Created> Create(SelectCardInitParam param, engine::CancellationToken ct) = 0;
 };
 
