@@ -5,6 +5,7 @@
 #include "game/battle/flow/cardface/CardTemplate.h"
 #include "game/battle/menus/levelup/LevelUpMenuItemTemplate.h"
 #include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
+#include "game/battle/menus/readcard/ReadCardTemplate.h"
 #include "game/battle/menus/selectcard/SelectCardTemplate.h"
 #include "game/battle/units/damagetext/DamageTextTemplate.h"
 #include "game/battle/units/enemy/EnemyTemplate.h"
@@ -27,6 +28,7 @@ void RegisterBattleAssets() {
     HitEffectTemplate::Register();
     EnemyTemplate::Register();
     LevelUpMenuItemTemplate::Register();
+    ReadCardTemplate::Register();
     SelectCardTemplate::Register();
 }
 

@@ -30,6 +30,10 @@ public:
     static constexpr std::string_view Mask = "art/hud_mask";
     static constexpr std::string_view SettingsButton = "art/hud_button_settings";
     static constexpr std::string_view SettingsIcon = "art/hud_icon_settings";
+    // The deck card list: its window frame, grid backdrop and close button.
+    static constexpr std::string_view ReadCardWindow = "art/readcard_window";
+    static constexpr std::string_view ReadCardGrid = "art/readcard_grid";
+    static constexpr std::string_view ReadCardCloseButton = "art/readcard_button_close";
     // The level-up shop and its buy dialog.
     static constexpr std::string_view Window = "art/levelup_window";
     static constexpr std::string_view WindowHeader = "art/levelup_header";

@@ -15,6 +15,7 @@
 #include "game/battle/menus/levelup/LevelUpMenuBuyView.h"
 #include "game/battle/menus/levelup/LevelUpMenuPresenter.h"
 #include "game/battle/menus/levelup/LevelUpMenuView.h"
+#include "game/battle/menus/readcard/ReadCardListView.h"
 #include "game/battle/units/background/BattleBgPresenter.h"
 #include "game/battle/units/background/BattleBgView.h"
 #include "game/battle/units/moneybox/MoneyBoxPresenter.h"
@@ -99,6 +100,10 @@ void MainCanvas::SetLevelUpMenuView(Battle::LevelUpMenuView* view) {
 
 void MainCanvas::SetLevelUpMenuBuyView(Battle::LevelUpMenuBuyView* view) {
     _levelUpMenuBuyView = view;
+}
+
+void MainCanvas::SetReadCardListView(Battle::ReadCardListView* view) {
+    _readCardListView = view;
 }
 
 void MainCanvas::OnStart() {

@@ -60,6 +60,7 @@ public:
     Battle::LevelUpMenuView* LevelUpMenuView() const { return _levelUpMenuView.Get(); }
     Battle::LevelUpMenuBuyView* LevelUpMenuBuyView() const { return _levelUpMenuBuyView.Get(); }
     Battle::BattleSpeedView* BattleSpeedView() const { return _battleSpeedView.Get(); }
+    Battle::ReadCardListView* ReadCardListView() const { return _readCardListView.Get(); }
 
     // The presenters the injection made; null before it (and for screens not built yet).
     Battle::MoneyBoxPresenter* MoneyBoxPresenter() const { return moneyBoxPresenter_; }
@@ -79,6 +80,7 @@ public:
     void SetBattleBgView(Battle::BattleBgView* view);
     void SetLevelUpMenuView(Battle::LevelUpMenuView* view);
     void SetLevelUpMenuBuyView(Battle::LevelUpMenuBuyView* view);
+    void SetReadCardListView(Battle::ReadCardListView* view);
 
 protected:
     void OnStart() override; // subscribes to the deck button

@@ -24,6 +24,7 @@
 #include "game/battle/menus/levelup/LevelUpMenuTemplate.h"
 #include "game/battle/menus/maincanvas/MainCanvas.h"
 #include "game/battle/menus/maincanvas/SettingsScreenOpener.h"
+#include "game/battle/menus/readcard/ReadCardListTemplate.h"
 #include "game/battle/units/background/BattleBgTemplate.h"
 #include "game/battle/units/moneybox/MoneyBoxTemplate.h"
 
@@ -217,6 +218,8 @@ MainCanvas& MainCanvasTemplate::Populate(engine::SceneObject& canvasObject) {
     engine::SceneObject& windows = HudBuilder::Stretched(WindowsName, canvasObject);
     LevelUpMenuView& levelUpMenu = LevelUpMenuTemplate::BuildMenu(windows);
     LevelUpMenuBuyView& levelUpMenuBuy = LevelUpMenuTemplate::BuildBuyDialog(windows);
+    // The deck card list stays last: it opens over every other window.
+    Battle::ReadCardListView& readCardList = ReadCardListTemplate::Build(windows);
 
     auto& mainCanvas = canvasObject.AddComponent<MainCanvas>();
     mainCanvas.SetFields(locators, &title, &belt, &deckButton);
@@ -225,6 +228,7 @@ MainCanvas& MainCanvasTemplate::Populate(engine::SceneObject& canvasObject) {
     mainCanvas.SetBattleBgView(&background);
     mainCanvas.SetLevelUpMenuView(&levelUpMenu);
     mainCanvas.SetLevelUpMenuBuyView(&levelUpMenuBuy);
+    mainCanvas.SetReadCardListView(&readCardList);
     return mainCanvas;
 }
 

@@ -60,4 +60,13 @@ INSTANTIATE_TEST_SUITE_P(Sprites, HudArtTest,
                              return name;
                          });
 
+INSTANTIATE_TEST_SUITE_P(DeckListSprites, HudArtTest,
+                         testing::Values(HudArt::ReadCardWindow, HudArt::ReadCardGrid,
+                                         HudArt::ReadCardCloseButton),
+                         [](const testing::TestParamInfo<std::string_view>& info) {
+                             std::string name(info.param.substr(info.param.find('/') + 1));
+                             std::erase(name, '_');
+                             return name;
+                         });
+
 } // namespace
