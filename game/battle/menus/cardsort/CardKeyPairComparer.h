@@ -16,9 +16,8 @@ public:
 
     bool IsAscending() const { return _isAscending; }
 
-    // The difference of the first items, or of the second items when the first are equal; negated
-    // when falling. A difference beyond the 32-bit range is held at its limit, so the sign stays
-    // right for any pair.
+    // -1, 0 or 1 by the first items, or by the second items when the first are equal; negated
+    // when falling. Only the sign matters to a sort, and it is right for any pair of values.
     std::int32_t Compare(Key x, Key y) const;
     // For std::sort: whether x goes before y.
     bool operator()(Key x, Key y) const { return Compare(x, y) < 0; }

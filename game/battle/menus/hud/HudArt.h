@@ -45,6 +45,10 @@ public:
     static constexpr std::string_view LevelUpButton = "art/levelup_button";
     static constexpr std::string_view StartButton = "art/levelup_button_start";
     static constexpr std::string_view CloseButton = "art/levelup_button_close";
+    // The card list windows' sort button and its icon per order.
+    static constexpr std::string_view SortButton = "art/sort_button";
+    static constexpr std::string_view SortAscendingIcon = "art/sort_icon_ascending";
+    static constexpr std::string_view SortDescendingIcon = "art/sort_icon_descending";
 
     static std::shared_ptr<const engine::Sprite> Load(std::string_view address);
 };

@@ -29,24 +29,25 @@ void PrintTo(const CompareCase& c, std::ostream* os) {
 
 class CardKeyPairComparerCompare : public testing::TestWithParam<CompareCase> {};
 
-TEST_P(CardKeyPairComparerCompare, AnswersTheDifferenceOfTheDecidingItems) {
+TEST_P(CardKeyPairComparerCompare, AnswersTheSignOfTheDecidingItems) {
     const CompareCase& c = GetParam();
     EXPECT_EQ(CardKeyPairComparer(c.ascending).Compare(c.x, c.y), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CardKeyPairComparerCompare,
-    testing::Values(CompareCase{"LevelDecides", {3, 1}, {1, 9}, true, 2},
-                    CompareCase{"LevelDecidesFalling", {3, 1}, {1, 9}, false, -2},
-                    CompareCase{"IdBreaksATie", {2, 3}, {2, 5}, true, -2},
-                    CompareCase{"IdBreaksATieFalling", {2, 3}, {2, 5}, false, 2},
-                    CompareCase{"SameCardIsEqual", {2, 5}, {2, 5}, true, 0},
-                    CompareCase{"SameCardIsEqualFalling", {2, 5}, {2, 5}, false, 0},
-                    // A plain 32-bit difference would wrap and give the wrong sign here.
-                    CompareCase{"FarApartLevelsKeepTheirSign", {Max, 0}, {-1, 0}, true, Max},
-                    CompareCase{"FarApartIdsKeepTheirSign", {1, Min}, {1, 1}, true, Min + 1},
-                    CompareCase{"FarApartIdsFalling", {1, Min}, {1, 1}, false, Max}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CardKeyPairComparerCompare,
+                         testing::Values(CompareCase{"LevelDecides", {3, 1}, {1, 9}, true, 1},
+                                         CompareCase{"LevelDecidesFalling", {3, 1}, {1, 9}, false, -1},
+                                         CompareCase{"IdBreaksATie", {2, 3}, {2, 5}, true, -1},
+                                         CompareCase{"IdBreaksATieFalling", {2, 3}, {2, 5}, false, 1},
+                                         CompareCase{"SameCardIsEqual", {2, 5}, {2, 5}, true, 0},
+                                         CompareCase{"SameCardIsEqualFalling", {2, 5}, {2, 5}, false, 0},
+                                         // A plain 32-bit difference would wrap and give the wrong sign here.
+                                         CompareCase{
+                                             "FarApartLevelsKeepTheirSign", {Max, 0}, {-1, 0}, true, 1},
+                                         CompareCase{"FarApartIdsKeepTheirSign", {1, Min}, {1, 1}, true, -1},
+                                         CompareCase{"FarApartIdsFalling", {1, Min}, {1, 1}, false, 1},
+                                         CompareCase{"ExtremesFalling", {Min, 0}, {Max, 0}, false, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SortCase {
     const char* name;
@@ -69,6 +70,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, CardKeyPairComparerSort,
                          testing::Values(SortCase{"Ascending", true, {{1, 9}, {2, 3}, {2, 5}}},
                                          SortCase{"Descending", false, {{2, 5}, {2, 3}, {1, 9}}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Keys at the ends of the range: a comparison by difference would call Max above Min's neighbours
+// the wrong way round and leave the list out of order.
+TEST(CardKeyPairComparer, SortsKeysAtTheEndsOfTheRangeInBothDirections) {
+    const std::vector<Key> cells{{Max, 1}, {Min, 1}, {0, Max}, {0, Min}, {-1, 0}};
+    std::vector<Key> rising = cells;
+    std::sort(rising.begin(), rising.end(), CardKeyPairComparer(true));
+    EXPECT_EQ(rising, (std::vector<Key>{{Min, 1}, {-1, 0}, {0, Min}, {0, Max}, {Max, 1}}));
+    std::vector<Key> falling = cells;
+    std::sort(falling.begin(), falling.end(), CardKeyPairComparer(false));
+    EXPECT_EQ(falling, (std::vector<Key>{{Max, 1}, {0, Max}, {0, Min}, {-1, 0}, {Min, 1}}));
+}
 
 } // namespace
 } // namespace Orrin::Game::Quillon::Battle

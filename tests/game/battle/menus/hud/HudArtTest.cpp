@@ -69,4 +69,13 @@ INSTANTIATE_TEST_SUITE_P(DeckListSprites, HudArtTest,
                              return name;
                          });
 
+INSTANTIATE_TEST_SUITE_P(SortButtonSprites, HudArtTest,
+                         testing::Values(HudArt::SortButton, HudArt::SortAscendingIcon,
+                                         HudArt::SortDescendingIcon),
+                         [](const testing::TestParamInfo<std::string_view>& info) {
+                             std::string name(info.param.substr(info.param.find('/') + 1));
+                             std::erase(name, '_');
+                             return name;
+                         });
+
 } // namespace
