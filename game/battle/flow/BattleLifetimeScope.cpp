@@ -28,7 +28,9 @@
 #include "game/battle/menus/maincanvas/MainCanvas.h"
 #include "game/battle/menus/mergecard/MergeCardListState.h"
 #include "game/battle/menus/mergetutorial/MergeTutorialState.h"
+#include "game/battle/menus/pickup/CardPickupPresenter.h"
 #include "game/battle/menus/pickup/CardPickupState.h"
+#include "game/battle/menus/pickup/CardPickupView.h"
 #include "game/battle/menus/readcard/ReadCardListState.h"
 #include "game/battle/menus/selectcard/ISelectCardFactory.h"
 #include "game/battle/menus/selectcard/SelectCardFactory.h"
@@ -85,8 +87,9 @@ void BattleLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
     builder.Register<PlayerAttackFactory>(Lifetime::Singleton).As<IPlayerAttackFactory>();
     builder.Register<EnemyFactory>(Lifetime::Singleton).As<IEnemyFactory>();
     builder.Register<EnemyAttackFactory>(Lifetime::Singleton).As<IEnemyAttackFactory>();
-    // The card pickup's view and presenter join with the popup.
+    RegisterView(builder, canvas->CardPickupView());
     builder.Register<CardPickupState>(Lifetime::Singleton);
+    builder.Register<CardPickupPresenter>(Lifetime::Singleton);
     builder.Register<ReadCardListState>(Lifetime::Singleton);
     builder.Register<MergeCardListState>(Lifetime::Singleton);
     // The merge tutorial's view and presenter join with the popup.

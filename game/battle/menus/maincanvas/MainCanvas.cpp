@@ -15,6 +15,8 @@
 #include "game/battle/menus/levelup/LevelUpMenuBuyView.h"
 #include "game/battle/menus/levelup/LevelUpMenuPresenter.h"
 #include "game/battle/menus/levelup/LevelUpMenuView.h"
+#include "game/battle/menus/pickup/CardPickupPresenter.h"
+#include "game/battle/menus/pickup/CardPickupView.h"
 #include "game/battle/menus/readcard/ReadCardListView.h"
 #include "game/battle/units/background/BattleBgPresenter.h"
 #include "game/battle/units/background/BattleBgView.h"
@@ -67,6 +69,7 @@ void MainCanvas::InjectFields(engine::di::Resolver& resolver) {
     battleBgPresenter_ = &resolver.Resolve<Battle::BattleBgPresenter>();
     levelUpMenuPresenter_ = &resolver.Resolve<Battle::LevelUpMenuPresenter>();
     levelUpMenuBuyPresenter_ = &resolver.Resolve<Battle::LevelUpMenuBuyPresenter>();
+    cardPickupPresenter_ = &resolver.Resolve<Battle::CardPickupPresenter>();
     battleSpeedPresenter_ = &resolver.Resolve<Battle::BattleSpeedPresenter>();
 }
 
@@ -100,6 +103,10 @@ void MainCanvas::SetLevelUpMenuView(Battle::LevelUpMenuView* view) {
 
 void MainCanvas::SetLevelUpMenuBuyView(Battle::LevelUpMenuBuyView* view) {
     _levelUpMenuBuyView = view;
+}
+
+void MainCanvas::SetCardPickupView(Battle::CardPickupView* view) {
+    _cardPickupView = view;
 }
 
 void MainCanvas::SetReadCardListView(Battle::ReadCardListView* view) {

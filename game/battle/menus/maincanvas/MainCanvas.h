@@ -68,6 +68,7 @@ public:
     Battle::BattleSpeedPresenter* BattleSpeedPresenter() const { return battleSpeedPresenter_; }
     Battle::LevelUpMenuPresenter* LevelUpMenuPresenter() const { return levelUpMenuPresenter_; }
     Battle::LevelUpMenuBuyPresenter* LevelUpMenuBuyPresenter() const { return levelUpMenuBuyPresenter_; }
+    Battle::CardPickupPresenter* CardPickupPresenter() const { return cardPickupPresenter_; }
 
     // Field injection from the battle scope (at its build): resolves the presenters held below.
     void InjectFields(engine::di::Resolver& resolver);
@@ -81,6 +82,7 @@ public:
     void SetLevelUpMenuView(Battle::LevelUpMenuView* view);
     void SetLevelUpMenuBuyView(Battle::LevelUpMenuBuyView* view);
     void SetReadCardListView(Battle::ReadCardListView* view);
+    void SetCardPickupView(Battle::CardPickupView* view);
 
 protected:
     void OnStart() override; // subscribes to the deck button

@@ -24,6 +24,8 @@
 #include "game/battle/menus/levelup/LevelUpMenuTemplate.h"
 #include "game/battle/menus/maincanvas/MainCanvas.h"
 #include "game/battle/menus/maincanvas/SettingsScreenOpener.h"
+#include "game/battle/menus/pickup/CardPickupTemplate.h"
+#include "game/battle/menus/pickup/CardPickupView.h"
 #include "game/battle/menus/readcard/ReadCardListTemplate.h"
 #include "game/battle/units/background/BattleBgTemplate.h"
 #include "game/battle/units/moneybox/MoneyBoxTemplate.h"
@@ -218,6 +220,7 @@ MainCanvas& MainCanvasTemplate::Populate(engine::SceneObject& canvasObject) {
     engine::SceneObject& windows = HudBuilder::Stretched(WindowsName, canvasObject);
     LevelUpMenuView& levelUpMenu = LevelUpMenuTemplate::BuildMenu(windows);
     LevelUpMenuBuyView& levelUpMenuBuy = LevelUpMenuTemplate::BuildBuyDialog(windows);
+    CardPickupView& cardPickup = CardPickupTemplate::Build(windows);
     // The deck card list stays last: it opens over every other window.
     Battle::ReadCardListView& readCardList = ReadCardListTemplate::Build(windows);
 
@@ -229,6 +232,7 @@ MainCanvas& MainCanvasTemplate::Populate(engine::SceneObject& canvasObject) {
     mainCanvas.SetLevelUpMenuView(&levelUpMenu);
     mainCanvas.SetLevelUpMenuBuyView(&levelUpMenuBuy);
     mainCanvas.SetReadCardListView(&readCardList);
+    mainCanvas.SetCardPickupView(&cardPickup);
     return mainCanvas;
 }
 

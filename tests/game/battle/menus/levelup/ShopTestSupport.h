@@ -18,6 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/battle/flow/cardface/CardFactory.h"
 #include "game/battle/flow/clock/BattleClocks.h"
 #include "game/battle/flow/speed/BattleSpeedPresenter.h"
 #include "game/battle/flow/speed/BattleSpeedState.h"
@@ -31,6 +32,11 @@
 #include "game/battle/menus/levelup/LevelUpMenuPresenter.h"
 #include "game/battle/menus/levelup/LevelUpMenuState.h"
 #include "game/battle/menus/levelup/LevelUpMenuView.h"
+#include "game/battle/menus/pickup/CardPickupPresenter.h"
+#include "game/battle/menus/pickup/CardPickupState.h"
+#include "game/battle/menus/pickup/CardPickupView.h"
+#include "game/battle/menus/readcard/ReadCardListState.h"
+#include "game/battle/menus/selectcard/SelectCardFactory.h"
 #include "game/battle/units/background/BattleBgPresenter.h"
 #include "game/battle/units/background/BattleBgState.h"
 #include "game/battle/units/background/BattleBgView.h"
@@ -56,6 +62,8 @@ struct ShopStart {
     int Money = 0;
     // Replaces the row factory (a fake) when set.
     std::shared_ptr<Battle::ILevelUpMenuItemFactory> Factory;
+    // Replaces the card face factory the card pickup's cells use when set.
+    std::shared_ptr<Battle::ICardFactory> CardFactory;
 };
 
 class ShopFixture : public enginetest::EngineFixture {
@@ -123,6 +131,18 @@ protected:
                 builder.RegisterInstance(*canvas_->LevelUpMenuBuyView());
                 builder.Register<Battle::LevelUpMenuBuyState>(Lifetime::Singleton);
                 builder.Register<Battle::LevelUpMenuBuyPresenter>(Lifetime::Singleton);
+                // The card pickup, on the same canvas.
+                if (start.CardFactory) {
+                    builder.RegisterInstance(start.CardFactory);
+                } else {
+                    builder.Register<Battle::CardFactory>(Lifetime::Singleton).As<Battle::ICardFactory>();
+                }
+                builder.Register<Battle::SelectCardFactory>(Lifetime::Singleton)
+                    .As<Battle::ISelectCardFactory>();
+                builder.RegisterInstance(*canvas_->CardPickupView());
+                builder.Register<Battle::CardPickupState>(Lifetime::Singleton);
+                builder.Register<Battle::ReadCardListState>(Lifetime::Singleton);
+                builder.Register<Battle::CardPickupPresenter>(Lifetime::Singleton);
             });
         const auto& master = *root_.master;
         status_->SetMaxLevels(master.PlayerHpMaster()->Count(), master.BattleDeckMaster()->Count(),

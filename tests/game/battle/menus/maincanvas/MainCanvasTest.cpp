@@ -17,6 +17,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/flow/cardface/CardFactory.h"
 #include "game/battle/flow/speed/BattleSpeedPresenter.h"
 #include "game/battle/flow/speed/BattleSpeedState.h"
 #include "game/battle/flow/speed/BattleSpeedView.h"
@@ -33,6 +34,11 @@
 #include "game/battle/menus/levelup/LevelUpMenuState.h"
 #include "game/battle/menus/levelup/LevelUpMenuView.h"
 #include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
+#include "game/battle/menus/pickup/CardPickupPresenter.h"
+#include "game/battle/menus/pickup/CardPickupState.h"
+#include "game/battle/menus/pickup/CardPickupView.h"
+#include "game/battle/menus/readcard/ReadCardListState.h"
+#include "game/battle/menus/selectcard/SelectCardFactory.h"
 #include "game/battle/units/background/BattleBgPresenter.h"
 #include "game/battle/units/background/BattleBgState.h"
 #include "game/battle/units/background/BattleBgView.h"
@@ -226,6 +232,12 @@ TEST_F(MainCanvasScopeTest, BuildingTheScopeInjectsTheCanvasWhichMakesItsPresent
             builder.Register<LevelUpMenuBuyState>(Lifetime::Singleton);
             builder.Register<LevelUpMenuBuyPresenter>(Lifetime::Singleton);
             builder.Register<PlayerStatusState>(Lifetime::Singleton);
+            builder.Register<CardFactory>(Lifetime::Singleton).As<ICardFactory>();
+            builder.Register<SelectCardFactory>(Lifetime::Singleton).As<ISelectCardFactory>();
+            builder.RegisterInstance(*canvas.CardPickupView());
+            builder.Register<CardPickupState>(Lifetime::Singleton);
+            builder.Register<ReadCardListState>(Lifetime::Singleton);
+            builder.Register<CardPickupPresenter>(Lifetime::Singleton);
         });
     ASSERT_NE(canvas.BattleSpeedPresenter(), nullptr);
     EXPECT_EQ(canvas.BattleSpeedPresenter(), &scope.GetResolver().Resolve<BattleSpeedPresenter>());
@@ -233,6 +245,7 @@ TEST_F(MainCanvasScopeTest, BuildingTheScopeInjectsTheCanvasWhichMakesItsPresent
     EXPECT_EQ(canvas.BattleBgPresenter(), &scope.GetResolver().Resolve<BattleBgPresenter>());
     EXPECT_EQ(canvas.LevelUpMenuPresenter(), &scope.GetResolver().Resolve<LevelUpMenuPresenter>());
     EXPECT_EQ(canvas.LevelUpMenuBuyPresenter(), &scope.GetResolver().Resolve<LevelUpMenuBuyPresenter>());
+    EXPECT_EQ(canvas.CardPickupPresenter(), &scope.GetResolver().Resolve<CardPickupPresenter>());
     EXPECT_EQ(&scope.GetResolver().Resolve<IMainCanvas>(), static_cast<IMainCanvas*>(&canvas));
 
     // The presenter is live: the state's speed reaches the button's label.
@@ -249,7 +262,6 @@ TEST_F(MainCanvasScopeTest, BuildingTheScopeInjectsTheCanvasWhichMakesItsPresent
     EXPECT_EQ(background.ScrollStatus().Value(), BgScrollStatus::Stopped);
 
     // Views and presenters of screens not built yet stay empty.
-    EXPECT_EQ(canvas.CardPickupView(), nullptr);
     EXPECT_EQ(canvas.MergeTutorialView(), nullptr);
     // The buy dialog's presenter is live: an offer the money covers opens it unmasked.
     scope.GetResolver().Resolve<LevelUpMenuBuyState>().Show(PlayerStatusType::Hp, 1, "Max HP", "More HP",
