@@ -1,7 +1,6 @@
 #include "game/battle/menus/readcard/ReadCardListLifetimeScope.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/Log.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/Lifetime.h"
 #include "game/app/SceneScopeFinder.h"
@@ -23,9 +22,9 @@ void ReadCardListLifetimeScope::Configure(engine::di::ContainerBuilder& builder)
         throw engine::Error("the deck card list's scope has no window view", DebugName());
     }
     // The list shows the battle's deck: a canvas without a battle scope (a shop or unit test scene)
-    // has no deck to list and no flow to open it, so its list makes nothing and stays closed.
+    // has no deck to list and no flow to open it, so its list makes nothing, says nothing (such a
+    // scene's log stays clean) and stays closed.
     if (Game::SceneScopeFinder::FindSceneRootScope(this) == nullptr) {
-        engine::Log::Debug("no battle scope in this scene; the deck card list stays closed", this);
         return;
     }
     builder.Register<ReadCardFactory>(Lifetime::Singleton).As<IReadCardFactory>();

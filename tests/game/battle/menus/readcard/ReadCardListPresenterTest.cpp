@@ -321,7 +321,7 @@ TEST_F(ReadCardListWithoutBattle, ACanvasWithoutABattleScopeKeepsItsListClosedWi
     engine::LogCapture capture;
     MainCanvas& canvas = battlestage::BuildBattleScene({0.0f, 0.0f, 0.0f, 1.0f});
     Steps(2);
-    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+    EXPECT_TRUE(capture.Entries().empty()) << capture.Entries().front().text;
     ReadCardListView& view = *canvas.ReadCardListView();
     ReadCardListLifetimeScope* scope = ScopeOf(view);
     ASSERT_NE(scope, nullptr);
