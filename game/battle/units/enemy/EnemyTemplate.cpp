@@ -17,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/battle/menus/animationrandom/AnimationRandom.h"
 #include "game/battle/menus/hud/HpGaugeTemplate.h"
 #include "game/battle/menus/hud/HudBuilder.h"
 #include "game/battle/units/enemy/EnemyView.h"
@@ -133,6 +134,8 @@ engine::SceneObject& EnemyTemplate::Build(engine::TemplateContext& context, cons
     }
     auto& animator = chara.AddComponent<engine::Animator>();
     animator.SetController(IdleAnimation(kind.Flies, size.y));
+    // Enemies of one kind stand side by side: each starts its idle loop at its own phase.
+    chara.AddComponent<AnimationRandom>().SetAnimator(&animator);
 
     engine::SceneObject& maskObject = engine::SceneObject::CreateUI(std::string(DamageMaskName), &chara);
     HudBuilder::Stretch(maskObject);
