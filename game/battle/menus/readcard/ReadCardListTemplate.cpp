@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "game/battle/menus/cardsort/SortButtonTemplate.h"
 #include "game/battle/menus/hud/ButtonView.h"
 #include "game/battle/menus/hud/HudArt.h"
 #include "game/battle/menus/hud/HudBuilder.h"
@@ -86,9 +87,12 @@ ReadCardListView& ReadCardListTemplate::Build(engine::SceneObject& parent) {
     auto& closeView = close.GetSceneObject().AddComponent<ButtonView>();
     closeView.SetFields(&close, &label, nullptr);
 
+    // Beside the header, at the window's top right, answering from the opening frame on like close.
+    SortButtonView& sortButton = SortButtonTemplate::Build(list, SortButtonPosition);
+
     auto& view = list.AddComponent<ReadCardListView>();
     view.SetFields(&closeView, &cardRoot, &window, {&headerText, &label});
-    scopeObject.AddComponent<ReadCardListLifetimeScope>().SetFields(&view);
+    scopeObject.AddComponent<ReadCardListLifetimeScope>().SetFields(&view, &sortButton);
     return view;
 }
 

@@ -3,7 +3,7 @@
 // every other window: the window's scope on its own object, then the window itself with a black
 // backdrop (alpha 0.5) that takes every tap beneath, a frame of about 960 x 1400 with its header
 // ribbon, a grid backdrop with the scrolling grid of cells (four to a row) and, at the window's
-// foot, the close button. The objects belong to the parent given.
+// foot, the close button; the sort button at the window's top right. The objects belong to the parent given.
 #include <string_view>
 
 #include "engine/math/Color.h"
@@ -46,6 +46,7 @@ public:
     static constexpr float GridPadding = 20.0f;
     static constexpr engine::Vector2 CloseButtonPosition{0.0f, -610.0f};
     static constexpr engine::Vector2 CloseButtonSize{320.0f, 110.0f};
+    static constexpr engine::Vector2 SortButtonPosition{390.0f, 640.0f};
 
     static constexpr int HeaderFontSize = 56;
     static constexpr int ButtonFontSize = 48;

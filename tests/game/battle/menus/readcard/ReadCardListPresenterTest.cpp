@@ -25,11 +25,13 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/LocalizedText.h"
 #include "game/battle/flow/cardface/CardFactory.h"
 #include "game/battle/flow/cardface/ICardFactory.h"
 #include "game/battle/flow/clock/BattleClocks.h"
+#include "game/battle/menus/cardsort/SortButtonView.h"
 #include "game/battle/menus/cardsort/SortState.h"
 #include "game/battle/menus/hud/ButtonView.h"
 #include "game/battle/menus/hud/HudBuilder.h"
@@ -225,7 +227,15 @@ TEST_F(ReadCardListFixture, CellsSortByLevelThenIdAndTheOrderChosenStaysForTheNe
     Open({highSecond, low, highFirst, highSecond});
     EXPECT_EQ(ShownIds(), (std::vector<int>{low, highFirst, highSecond, highSecond}));
 
-    Window().Resolve<SortState>().Toggle();
+    // The window's own sort button, named where tools look for it, flips the order and its icon.
+    SortButtonView* sortButton = ScopeOf(View())->SortButton();
+    ASSERT_NE(sortButton, nullptr);
+    EXPECT_EQ(sortButton->GetSceneObject().Name(), "SortButton");
+    EXPECT_EQ(sortButton->GetSceneObject().Parent(), &View().GetSceneObject());
+    EXPECT_EQ(sortButton->SortImage()->GetSprite(), sortButton->Sprites()[0]);
+    sortButton->GetButton()->Press();
+    EXPECT_EQ(Window().Resolve<SortState>().GetOrder(), SortOrder::Descending);
+    EXPECT_EQ(sortButton->SortImage()->GetSprite(), sortButton->Sprites()[1]);
     EXPECT_EQ(ShownIds(), (std::vector<int>{highSecond, highSecond, highFirst, low}));
 
     Close();
