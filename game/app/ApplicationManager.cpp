@@ -206,4 +206,10 @@ void ApplicationManager::InstallForTests(std::shared_ptr<Game::MasterManager> ma
     installed = std::move(root);
 }
 
+void ApplicationManager::InstallEventLogForTests(std::unique_ptr<Game::EventLogManager> eventLogManager) {
+    if (ApplicationManager* root = Live()) {
+        root->eventLogManager_ = std::move(eventLogManager);
+    }
+}
+
 } // namespace Orrin::Game

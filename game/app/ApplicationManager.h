@@ -91,6 +91,8 @@ public:
     // (owned elsewhere) may be given too. The root lives until the next test reset.
     static void InstallForTests(std::shared_ptr<Game::MasterManager> masterManager, bool initialized = true,
                                 Game::SoundManager* soundManager = nullptr);
+    // Hands the root installed for tests an event log (none takes it away); nothing without a root.
+    static void InstallEventLogForTests(std::unique_ptr<Game::EventLogManager> eventLogManager);
 
 private:
     engine::Task<void> StartUpAsync();

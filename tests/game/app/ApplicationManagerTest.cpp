@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/TestReset.h"
@@ -36,6 +37,23 @@ TEST(ApplicationManager, AnswersNullUntilARootIsInstalledAndAgainAfterAReset) {
     EXPECT_EQ(ApplicationManager::Instance(), nullptr);
     EXPECT_FALSE(ApplicationManager::IsInitialized());
     EXPECT_EQ(ApplicationManager::MasterManager(), nullptr);
+}
+
+// A test root gets its event log only when handed one, and loses it again when handed none.
+TEST(ApplicationManager, ATestRootHoldsTheEventLogItIsHanded) {
+    ApplicationManager::InstallEventLogForTests(std::make_unique<Orrin::Game::EventLogManager>(
+        static_cast<KestrelFramework::Fw::MediationManager*>(nullptr)));
+    EXPECT_EQ(ApplicationManager::EventLogManager(), nullptr) << "no root to hold it";
+    ApplicationManager::InstallForTests(std::make_shared<MasterManager>());
+    EXPECT_EQ(ApplicationManager::EventLogManager(), nullptr);
+    auto events = std::make_unique<Orrin::Game::EventLogManager>(
+        static_cast<KestrelFramework::Fw::MediationManager*>(nullptr));
+    Orrin::Game::EventLogManager* handed = events.get();
+    ApplicationManager::InstallEventLogForTests(std::move(events));
+    EXPECT_EQ(ApplicationManager::EventLogManager(), handed);
+    ApplicationManager::InstallEventLogForTests(nullptr);
+    EXPECT_EQ(ApplicationManager::EventLogManager(), nullptr);
+    engine::TestReset::RunAll();
 }
 
 // Without an analytics hub in the manager list the root stores the missing hub as it is, makes the
