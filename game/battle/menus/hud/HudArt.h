@@ -49,6 +49,10 @@ public:
     static constexpr std::string_view SortButton = "art/sort_button";
     static constexpr std::string_view SortAscendingIcon = "art/sort_icon_ascending";
     static constexpr std::string_view SortDescendingIcon = "art/sort_icon_descending";
+    // The card pickup popup: its window, its OK button and its deck list button.
+    static constexpr std::string_view PickupWindow = "art/pickup_window";
+    static constexpr std::string_view PickupOkButton = "art/pickup_button_ok";
+    static constexpr std::string_view PickupListButton = "art/pickup_button_list";
 
     static std::shared_ptr<const engine::Sprite> Load(std::string_view address);
 };

@@ -19,7 +19,7 @@ CardPickupView& CardPickupTemplate::Build(engine::SceneObject& parent) {
     HudBuilder::Blocker(HudBuilder::Stretched(BackdropName, popup), HudArt::Backdrop, false, BackdropAlpha);
 
     engine::SceneObject& window = HudBuilder::Place(WindowName, popup, {0.0f, 0.0f}, WindowSize);
-    HudBuilder::Picture(HudBuilder::Stretched(PanelName, window), HudArt::Window, true);
+    HudBuilder::Picture(HudBuilder::Stretched(PanelName, window), HudArt::PickupWindow, true);
     engine::SceneObject& header = HudBuilder::Place(HeaderName, window, HeaderPosition, HeaderSize);
     HudBuilder::Picture(header, HudArt::WindowHeader, true);
     engine::ui::Text& headerText =
@@ -35,14 +35,14 @@ CardPickupView& CardPickupTemplate::Build(engine::SceneObject& parent) {
 
     // The list button clicks with the button sound; the deck list opens over the popup.
     engine::ui::Button& list = HudBuilder::FaceButton(CardListButtonName, popup, CardListButtonPosition,
-                                                      CardListButtonSize, HudArt::DeckButton, true);
+                                                      CardListButtonSize, HudArt::PickupListButton, true);
     engine::SceneObject& listObject = list.GetSceneObject();
     HudBuilder::Picture(HudBuilder::Place(IconName, listObject, {0.0f, 4.0f}, CardListIconSize),
                         HudArt::DeckIcon, false);
     listObject.AddComponent<ButtonView>().SetFields(&list, nullptr, nullptr);
 
     engine::ui::Button& ok = HudBuilder::FaceButton(OkButtonName, popup, OkButtonPosition, OkButtonSize,
-                                                    HudArt::LevelUpButton, true);
+                                                    HudArt::PickupOkButton, true);
     engine::SceneObject& okObject = ok.GetSceneObject();
     auto& okLabel =
         HudBuilder::Label(LabelName, okObject, {0.0f, 6.0f}, {OkButtonSize.x - 30.0f, OkButtonSize.y - 24.0f},

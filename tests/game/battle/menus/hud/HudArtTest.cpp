@@ -78,4 +78,13 @@ INSTANTIATE_TEST_SUITE_P(SortButtonSprites, HudArtTest,
                              return name;
                          });
 
+INSTANTIATE_TEST_SUITE_P(CardPickupSprites, HudArtTest,
+                         testing::Values(HudArt::PickupWindow, HudArt::PickupOkButton,
+                                         HudArt::PickupListButton),
+                         [](const testing::TestParamInfo<std::string_view>& info) {
+                             std::string name(info.param.substr(info.param.find('/') + 1));
+                             std::erase(name, '_');
+                             return name;
+                         });
+
 } // namespace

@@ -315,9 +315,12 @@ TEST_F(CardPickupPicture, ThePopupLooksFinishedAndTakesItsTaps) {
 
     const engine::Rgba8 titleDimmed = At({150.0f, 870.0f});
     EXPECT_LT(Brightness(titleDimmed), Brightness(titleBefore) * 3 / 4 + 10) << "the backdrop dims the HUD";
-    // The window's purple panel beside the cells, the red header ribbon.
+    // The window's deep blue panel beside the cells, the red header ribbon, the blue list button.
     const engine::Rgba8 panel = At({-440.0f, -250.0f});
-    EXPECT_TRUE(panel.b > panel.g + 20 && panel.r < 140) << Describe(panel);
+    EXPECT_TRUE(panel.b > panel.r + 40 && panel.g > panel.r && panel.b < 160) << Describe(panel);
+    const engine::Vector2 listAt = CardPickupTemplate::CardListButtonPosition;
+    const engine::Rgba8 list = At({listAt.x + 55.0f, listAt.y - 30.0f});
+    EXPECT_TRUE(list.b > list.r + 60) << "a blue list button " << Describe(list);
     const engine::Rgba8 header = At({200.0f, CardPickupTemplate::HeaderPosition.y - 30.0f});
     EXPECT_TRUE(header.r > header.g + 70) << Describe(header);
     // Three large faces: each cell's centre differs from the panel, and they stand 300 wide.
