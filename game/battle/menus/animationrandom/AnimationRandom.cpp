@@ -16,9 +16,13 @@ void AnimationRandom::OnStart() {
             fmt::format("AnimationRandom on '{}': no animator to start at random", GetSceneObject().Name()));
         return;
     }
+    // An animator without layers, or whose first layer plays nothing, has no phase to move.
+    if (animator->LayerCount() == 0) {
+        return;
+    }
     const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
     if (state.nameHash == 0) {
-        return; // the layer plays nothing: there is no phase to move
+        return;
     }
     const float normalizedTime = engine::Random::Shared().Value();
     animator->Play(state.nameHash, 0, normalizedTime);

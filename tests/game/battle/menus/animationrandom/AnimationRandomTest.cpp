@@ -97,6 +97,19 @@ TEST_F(AnimationRandomTest, WithoutAnAnimatorItLogsOneLineAndDrawsNothing) {
     EXPECT_EQ(engine::Random::Shared().Next(), untouched.Next());
 }
 
+// An animator that plays nothing has no phase to move: no draw, no line.
+TEST_F(AnimationRandomTest, AnAnimatorThatPlaysNothingIsLeftAlone) {
+    engine::SceneObject& object = engine::SceneObject::Create("Still");
+    auto& animator = object.AddComponent<engine::Animator>();
+    object.AddComponent<AnimationRandom>().SetAnimator(&animator);
+    engine::Random untouched = engine::Random::Shared();
+    engine::LogCapture capture;
+    Step(Frame);
+    EXPECT_TRUE(capture.Entries().empty());
+    EXPECT_EQ(engine::Random::Shared().Next(), untouched.Next());
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).nameHash, 0u);
+}
+
 using EnemyAnimationRandom = enemytest::EnemyFixture;
 
 // The shipped enemies: two slimes side by side breathe out of step.
