@@ -168,6 +168,14 @@ private:
     void EndWaveIfCleared();
     engine::Task<void> WaveMovingAsync(engine::CancellationToken ct);
     bool IsPhase(BattlePhase phase) const;
+    // Between waves (BattleEntryPointBetween.cpp): the picked card made face up where its cell
+    // stood, its arrival at the waiting place, and the two saves.
+    engine::Task<void> AddPickedCardAsync(CardPickupState::PickedCard picked, engine::CancellationToken ct);
+    void OnPickedCardStay();
+    void SaveWaveProgress();
+    void SaveStageClear();
+    // What both saves write: the money, HP and levels, and the record raised to the saved position.
+    void SaveRunState();
 
     // Runs one synchronous start-up step; a failure is logged once with the step's name.
     template <class F> bool RunStep(std::string_view step, F&& body);

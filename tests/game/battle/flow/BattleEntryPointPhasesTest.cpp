@@ -1,8 +1,8 @@
-// The phase machine: the rows of the transition table that start-up, the phases and the combat
-// decide, played on the real battle scene (its scope, states and units on the shipped assets), each
-// with the phases seen inside the triggering call; then, on the flow with recording factories, the
-// guards: a game over is final, Battling withdraws only the pickup's pause and leaves a returning
-// deck alone, the dead stay dead, the deck's return walks its shuffled order once.
+// The phase machine: the rows of the transition table that start-up, the phases, the combat and the
+// steps between waves decide, played on the real battle scene (its scope, states and units on the shipped
+// assets), each with the phases seen inside the triggering call; then, on the flow with recording factories,
+// the guards: a game over is final, Battling withdraws only the pickup's pause and leaves a returning deck
+// alone, the dead stay dead, the deck's return walks its shuffled order once.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,6 +20,8 @@
 #include "game/battle/flow/status/PlayerStatusState.h"
 #include "game/battle/menus/carryover/CarryOverState.h"
 #include "game/battle/menus/levelup/LevelUpMenuState.h"
+#include "game/battle/menus/mergecard/MergeCardListState.h"
+#include "game/battle/menus/pickup/CardPickupState.h"
 #include "game/battle/units/enemy/EnemyPhase.h"
 #include "game/battle/units/player/PlayerState.h"
 #include "game/master/BattleDeckMaster.h"
@@ -35,11 +37,13 @@ using Orrin::Game::Quillon::Battle::BattleClocks;
 using Orrin::Game::Quillon::Battle::BattlePhase;
 using Orrin::Game::Quillon::Battle::BattlePhaseNames;
 using Orrin::Game::Quillon::Battle::BattlePhaseState;
+using Orrin::Game::Quillon::Battle::CardPickupState;
 using Orrin::Game::Quillon::Battle::CarryOverState;
 using Orrin::Game::Quillon::Battle::DeckStatus;
 using Orrin::Game::Quillon::Battle::EnemyPhase;
 using Orrin::Game::Quillon::Battle::LevelUpMenuDisplayMode;
 using Orrin::Game::Quillon::Battle::LevelUpMenuState;
+using Orrin::Game::Quillon::Battle::MergeCardListState;
 using Orrin::Game::Quillon::Battle::PlayerStatusState;
 
 constexpr int Limit = 600;
@@ -57,6 +61,8 @@ struct Row {
     // The units may make the next wave inside the call or on a later frame: Within is then only
     // what must come first.
     bool WithinIsPrefix = false;
+    // Error lines the row brings: the rig has no scenes, so the next stage's load fails.
+    std::size_t Errors = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const Row& row) {
@@ -86,7 +92,8 @@ void StepTo(BattleRig& rig, BattlePhase target) {
             ASSERT_TRUE(rig.StepUntil([&] { return probe.Phase() != BattlePhase::WaveMoving; }, Limit));
             break;
         case BattlePhase::Battling:
-            if (target == BattlePhase::CardPickup || target == BattlePhase::WaveRebuild) {
+            if (target == BattlePhase::CardPickup || target == BattlePhase::WaveRebuild ||
+                target == BattlePhase::CardMerge) {
                 KillWave(rig);
             } else {
                 FAIL() << "cannot reach the row's phase from Battling";
@@ -127,7 +134,7 @@ TEST_P(TransitionTable, TheRowMovesThePhaseAsTheTableSays) {
         EXPECT_TRUE(rig.StepUntil([&] { return probe.Phase() == row.Then; }, Limit))
             << "stuck in " << BattlePhaseNames[static_cast<std::size_t>(probe.Phase())];
     }
-    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), row.Errors);
 }
 
 void Nothing(BattleRig&) {}
@@ -136,6 +143,16 @@ void CloseMenu(BattleRig& rig) {
 }
 void Rebuild(BattleRig& rig) {
     rig.Probe().PhaseState().StartWaveRebuild();
+}
+// The first card of the offer picked; its card flies to the waiting place on its own.
+void PickAndLand(BattleRig& rig) {
+    auto& probe = rig.Probe();
+    probe.Get<CardPickupState>().Pick(0, engine::Vector3{}, engine::Vector3{1.0f, 1.0f, 1.0f});
+    ASSERT_TRUE(rig.StepUntil([&] { return probe.Phase() != BattlePhase::CardPickup; }, Limit));
+}
+void CloseMerge(BattleRig& rig) {
+    auto& merge = rig.Probe().Get<MergeCardListState>();
+    merge.Hide(merge.CardIds());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,7 +185,22 @@ INSTANTIATE_TEST_SUITE_P(
             {BattlePhase::WaveRebuild, BattlePhase::StageClear, BattlePhase::CardMerge}},
         Row{"DeathWhileWalking", 2, BattlePhase::WaveMoving, KillPlayer, {BattlePhase::GameOver}},
         Row{"DeathWhileFighting", 1, BattlePhase::Battling, KillPlayer, {BattlePhase::GameOver}},
-        Row{"DeathInThePickup", 1, BattlePhase::CardPickup, KillPlayer, {BattlePhase::GameOver}}),
+        Row{"DeathInThePickup", 1, BattlePhase::CardPickup, KillPlayer, {BattlePhase::GameOver}},
+        Row{"ThePickedCardsArrivalRebuildsTheWave",
+            1,
+            BattlePhase::CardPickup,
+            PickAndLand,
+            {BattlePhase::WaveRebuild},
+            BattlePhase::Battling,
+            true},
+        Row{"TheMergeListClosedLeadsToTheNextStage",
+            3,
+            BattlePhase::CardMerge,
+            CloseMerge,
+            {BattlePhase::NextStage},
+            BattlePhase::Count,
+            false,
+            1}),
     [](const testing::TestParamInfo<Row>& info) { return info.param.Name; });
 
 class BattleWalk : public enginetest::EngineFixture {};
@@ -317,7 +349,10 @@ TEST_F(BattleGuards, TheReturnWalksTheShuffledDeckOnceAndBattlingLeavesItAlone) 
         enemy->TakeDamage(1.0e6f);
     }
     ASSERT_EQ(Phase(), BattlePhase::CardPickup);
-    phase->StartWaveRebuild();
+    // A card is picked and lands at the waiting place, which builds the next wave.
+    pickup->Pick(0, engine::Vector3{}, engine::Vector3{1.0f, 1.0f, 1.0f});
+    ASSERT_FALSE(cards.made.empty());
+    cards.made.back()->Phase().SetValue(BattleCardPhase::NewCardStay);
     ASSERT_TRUE(StepUntil([this] { return Phase() == BattlePhase::Battling; }, FrameLimit));
     ASSERT_TRUE(Flow().IsReturningCards());
     EXPECT_EQ(deck->Status().Value(), DeckStatus::AllInGraveyard) << "not Running while cards fly back";
