@@ -41,7 +41,7 @@ public:
     static constexpr engine::Vector2 GridSize{900.0f, 1060.0f};
     static constexpr float GridInset = 10.0f; // the viewport inside the grid backdrop
     static constexpr engine::Vector2 CellSize{200.0f, 280.0f};
-    static constexpr engine::Vector2 CellSpacing{16.0f, 20.0f};
+    static constexpr engine::Vector2 CellSpacing{12.0f, 20.0f};
     static constexpr int ColumnCount = 4;
     static constexpr float GridPadding = 20.0f;
     static constexpr engine::Vector2 CloseButtonPosition{0.0f, -610.0f};

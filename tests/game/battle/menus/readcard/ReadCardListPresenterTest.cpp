@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@
 #include "engine/di/Scope.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerInputModule.h"
+#include "engine/input/PointerSimulator.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -314,6 +318,78 @@ TEST_F(ReadCardListFixture, ACellWhoseBuildFailsIsLeftOutAndTheWindowStillOpens)
     EXPECT_EQ(BattleClocks::UnitClock().PauseCount(), 0);
     EXPECT_EQ(BattleClocks::DeckClock().PauseCount(), 0);
     scope.Dispose();
+}
+
+// The open list drawn headless at the reference size (one pixel a canvas unit), kept as PNG beside
+// the test binary (screenshots/) and probed where the layout puts each part; its buttons take real
+// taps through the world canvas.
+class ReadCardListPicture : public ReadCardListFixture {
+protected:
+    ReadCardListPicture() {
+        engine::SoftwareRendererOptions options;
+        options.width = static_cast<int>(MainCanvasTemplate::ReferenceSize.x);
+        options.height = static_cast<int>(MainCanvasTemplate::ReferenceSize.y);
+        renderer = engine::SoftwareRenderer::Create(options);
+        renderSystem = std::make_unique<engine::RenderSystem>(GetEngine(), renderer.get());
+    }
+    ~ReadCardListPicture() override { renderSystem.reset(); }
+
+    engine::Rgba8 At(engine::Vector2 point) {
+        return renderer->ReadCanvasPixel({point.x + MainCanvasTemplate::ReferenceSize.x / 2.0f,
+                                          point.y + MainCanvasTemplate::ReferenceSize.y / 2.0f});
+    }
+    void Save(const std::string& name) {
+        const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots";
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(renderer->SavePng((folder / name).string()));
+    }
+    static std::string Describe(engine::Rgba8 c) {
+        return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+    }
+
+    std::unique_ptr<engine::SoftwareRenderer> renderer;
+    std::unique_ptr<engine::RenderSystem> renderSystem;
+};
+
+TEST_F(ReadCardListPicture, TheOpenListLooksFinishedAndItsButtonsTakeRealTaps) {
+    std::vector<int> deck;
+    for (const auto& card : CardData::All()) {
+        if (deck.size() < 10) {
+            deck.push_back(card->ID());
+        }
+    }
+    Open(deck);
+    Steps(3); // faces and layout settle
+    Save("readcard-list.png");
+
+    // The frame's blue beside the grid, the grid's navy below the cells, the header's red ribbon,
+    // the orange close button at the foot.
+    const engine::Rgba8 frame = At({-455.0f, 0.0f});
+    EXPECT_TRUE(frame.b > frame.r + 40 && frame.b > frame.g) << Describe(frame);
+    const engine::Rgba8 grid = At({0.0f, -450.0f});
+    EXPECT_TRUE(grid.b > grid.r && grid.r + grid.g + grid.b < 200) << Describe(grid);
+    const engine::Rgba8 header = At({0.0f, 690.0f});
+    EXPECT_TRUE(header.r > 150 && header.r > header.g + 70) << Describe(header);
+    const engine::Rgba8 close = At(ReadCardListTemplate::CloseButtonPosition +
+                                   engine::Vector2{-135.0f, -20.0f}); // beside the caption
+    EXPECT_TRUE(close.r > 180 && close.g < 160 && close.b < 120) << Describe(close);
+    // The first cell, top left of the grid, is a level-1 card in its silver frame while rising.
+    const engine::Vector2 firstFrame{-410.0f, 300.0f};
+    const auto green = [](engine::Rgba8 c) { return c.g > c.r + 30 && c.g > c.b + 20; };
+    EXPECT_FALSE(green(At(firstFrame))) << Describe(At(firstFrame));
+
+    engine::input::PointerSimulator pointer(GetEngine());
+    ASSERT_TRUE(pointer.Tap(ScopeOf(View())->SortButton()->GetSceneObject()));
+    Steps(2);
+    EXPECT_EQ(Window().Resolve<SortState>().GetOrder(), SortOrder::Descending);
+    EXPECT_TRUE(green(At(firstFrame))) << "falling: a level-2 card leads " << Describe(At(firstFrame));
+    Save("readcard-list-falling.png");
+
+    ASSERT_TRUE(pointer.Tap(View().CloseButton()->GetSceneObject()));
+    Step();
+    EXPECT_EQ(State().Mode().Value(), ReadCardListMode::Hide);
+    EXPECT_FALSE(BattleClocks::UnitClock().IsPaused());
+    EXPECT_FALSE(BattleClocks::DeckClock().IsPaused());
 }
 
 class ReadCardListWithoutBattle : public enginetest::EngineFixture {};
