@@ -110,6 +110,10 @@ engine::Task<void> CardPickupPresenter::ShowAsync(engine::CancellationToken ct) 
             cells_.push_back(std::move(cell));
         }
     }
+    // The popup may have been closed while its cells were being made: it stays closed then.
+    if (state_.Mode().Value() != CardPickupMode::Show) {
+        co_return;
+    }
     if (CardPickupView* view = view_.Get()) {
         view->Show([this] { return OnOk(); }, [this] { OnCardList(); });
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/PointerSimulator.h"
@@ -241,6 +242,21 @@ TEST_F(CardPickup, ALaterOfferReusesTheCellsUnselectedWithTheNewFaces) {
     View().OkButton()->GetButton()->Press();
     ASSERT_EQ(picked.size(), 2u);
     EXPECT_EQ(picked[1].CardId, 101);
+}
+
+TEST_F(CardPickup, AClosingWhileTheCellsAreMadeKeepsThePopupClosedAndEndsTheHold) {
+    engine::Assets::SetLatencyFrames(3); // the cell template's first load takes frames
+    GameTime::SetTimeScale(1.5f);
+    State().Show(FirstOffer);
+    Step();
+    State().Mode().SetValue(CardPickupMode::Hide);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.5f);
+    ASSERT_TRUE(StepUntil([&] { return Presenter().Cells().size() == 3; }));
+    Steps(3);
+    EXPECT_FALSE(View().GetSceneObject().ActiveSelf());
+    engine::Assets::SetLatencyFrames(0);
+    Offer(SecondOffer); // the next offer opens it with the cells made
+    EXPECT_EQ(Cell(0).CardId().Value(), SecondOffer[0]);
 }
 
 TEST_F(CardPickup, TheListButtonOpensTheDeckListOverThePopup) {
