@@ -121,8 +121,18 @@ TEST(StartupFlowWindow, TheShippedStartUpEndsOnTheBattleSceneShowingTheShop) {
     // foot, the lane's dark panel in the corner.
     const engine::Rgba8 window = renderer->ReadCanvasPixel({540.0f, 960.0f});
     EXPECT_TRUE(window.b > window.r && window.r > window.g && window.b > 90) << Describe(window);
-    const engine::Rgba8 start = renderer->ReadCanvasPixel({420.0f, 857.0f});
-    EXPECT_TRUE(start.r > 200 && start.g > 80 && start.g < 190 && start.b < 90) << Describe(start);
+    // The start button's face (460 x 130 around canvas (540, 850)) is orange over a third of it at least; its
+    // label's dark outline covers the rest, so count rather than probe one point.
+    int orange = 0;
+    int probed = 0;
+    for (float x = 330.0f; x <= 750.0f; x += 20.0f) {
+        for (float y = 800.0f; y <= 900.0f; y += 10.0f) {
+            const engine::Rgba8 c = renderer->ReadCanvasPixel({x, y});
+            orange += (c.r > 200 && c.g > 80 && c.g < 190 && c.b < 90) ? 1 : 0;
+            ++probed;
+        }
+    }
+    EXPECT_GT(orange * 3, probed) << orange << " of " << probed << " points of the start button are orange";
     const engine::Rgba8 lane = renderer->ReadCanvasPixel(kCorner);
     EXPECT_TRUE(lane.r < 90 && lane.g < 90 && lane.b < 110) << Describe(lane);
 }
