@@ -26,6 +26,8 @@
 #include "game/battle/menus/mergecard/MergeCardListMode.h"
 #include "game/battle/menus/pickup/CardPickupMode.h"
 #include "game/master/CardData.h"
+#include "game/master/CardMaster.h"
+#include "game/master/MasterManager.h"
 #include "game/save/SaveData.h"
 #include "support/AnalyticsTestSupport.h"
 
@@ -178,6 +180,54 @@ TEST_F(BetweenWaves, AGameOverDuringTheCardsFlightStays) {
     EXPECT_EQ(log.CountOf("enemy "), enemiesAsked) << "no wave built";
     EXPECT_EQ(log.CountOf("phase WaveRebuild"), 0);
 }
+
+// Only `kept` level-1 cards are left in the card list (the rest raised to level 2).
+void KeepLevelOneCards(Orrin::Game::MasterManager& masters, int kept) {
+    auto& rows = const_cast<Orrin::Game::CardMaster*>(masters.CardMaster())->Rows;
+    int left = kept;
+    for (auto& row : rows) {
+        if (row.Level == 1 && left-- <= 0) {
+            row.Level = 2;
+        }
+    }
+    ASSERT_TRUE(CardData::BuildAll());
+}
+
+class ShortOffer : public BetweenWaves, public testing::WithParamInterface<int> {};
+
+// Fewer than three level-1 cards: all of them are offered. None: one line, and the next wave is
+// built at once with the deck clock left free, where an empty offer would wait for good.
+TEST_P(ShortOffer, HoldsEveryLevelOneCardAndNoneGoesStraightOn) {
+    const int kept = GetParam();
+    engine::LogCapture capture;
+    Start({.EditSave = [](nlohmann::json& save) { save["_battleSaveData"]["_currentWaveNo"] = 2; },
+           .EditMasters = [kept](Orrin::Game::MasterManager& masters) { KeepLevelOneCards(masters, kept); }});
+    ToBattling();
+    for (const auto& enemy : Flow().EnemyStates()) {
+        enemy->TakeDamage(1.0e6f);
+    }
+    if (kept > 0) {
+        ASSERT_EQ(Phase(), BattlePhase::CardPickup);
+        std::vector<int> offer = pickup->OfferedCardIds();
+        std::vector<int> all;
+        for (const auto& card : CardData::FindAllByLevel(1)) {
+            all.push_back(card->ID());
+        }
+        std::sort(offer.begin(), offer.end());
+        std::sort(all.begin(), all.end());
+        EXPECT_EQ(offer.size(), static_cast<std::size_t>(kept));
+        EXPECT_EQ(offer, all);
+        EXPECT_EQ(BattleClocks::DeckClock().PauseCount(), 2);
+    } else {
+        EXPECT_NE(Phase(), BattlePhase::CardPickup);
+        EXPECT_EQ(log.CountOf("phase WaveRebuild"), 1);
+        EXPECT_EQ(pickup->Mode().Value(), Battle::CardPickupMode::Hide);
+        EXPECT_EQ(BattleClocks::DeckClock().PauseCount(), 0);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error, "the card pickup has no level-1 card"), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelOneCards, ShortOffer, testing::Values(2, 0));
 
 // The save after a built wave: the wave moved on by one, the money of the box, the HP rounded up,
 // the levels, the record raised; world, stage and deck as they were.
