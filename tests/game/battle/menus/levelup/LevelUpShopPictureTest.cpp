@@ -18,19 +18,15 @@
 #include "game/battle/menus/levelup/ShopTestSupport.h"
 #include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
 #include "game/sound/SoundEffectId.h"
+#include "support/CanvasPicture.h"
 
 namespace {
 
 using namespace Orrin::Game::Quillon::Battle;
 using Orrin::Game::SoundEffectId;
 
-std::filesystem::path ScreenshotFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots";
-}
+using canvaspicture::Describe;
 
-std::string Describe(engine::Rgba8 c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
-}
 bool Green(engine::Rgba8 c) {
     return c.g > c.r + 40 && c.g > c.b + 40;
 }
@@ -52,20 +48,8 @@ int Brightness(engine::Rgba8 c) {
 
 class LevelUpShopPicture : public shoptest::ShopFixture {
 protected:
-    LevelUpShopPicture() {
-        engine::SoftwareRendererOptions options;
-        options.width = static_cast<int>(MainCanvasTemplate::ReferenceSize.x);
-        options.height = static_cast<int>(MainCanvasTemplate::ReferenceSize.y);
-        renderer = engine::SoftwareRenderer::Create(options);
-        renderSystem = std::make_unique<engine::RenderSystem>(GetEngine(), renderer.get());
-    }
-    ~LevelUpShopPicture() override { renderSystem.reset(); }
-
     // The pixel at a point in canvas units from the centre.
-    engine::Rgba8 At(engine::Vector2 point) {
-        return renderer->ReadCanvasPixel({point.x + MainCanvasTemplate::ReferenceSize.x / 2.0f,
-                                          point.y + MainCanvasTemplate::ReferenceSize.y / 2.0f});
-    }
+    engine::Rgba8 At(engine::Vector2 point) { return picture.At(point); }
     // A row's centre: the rows stack from the item root's top.
     static engine::Vector2 RowCentre(int index) {
         const float top =
@@ -73,13 +57,9 @@ protected:
         const float step = LevelUpMenuItemTemplate::Size.y + LevelUpMenuTemplate::ItemSpacing;
         return {0.0f, top - LevelUpMenuItemTemplate::Size.y / 2.0f - step * static_cast<float>(index)};
     }
-    void Save(const std::string& name) {
-        std::filesystem::create_directories(ScreenshotFolder());
-        ASSERT_TRUE(renderer->SavePng((ScreenshotFolder() / name).string()));
-    }
+    void Save(const std::string& name) { ASSERT_TRUE(picture.Save(name)); }
 
-    std::unique_ptr<engine::SoftwareRenderer> renderer;
-    std::unique_ptr<engine::RenderSystem> renderSystem;
+    canvaspicture::CanvasPicture picture{GetEngine(), MainCanvasTemplate::ReferenceSize};
 };
 
 TEST_F(LevelUpShopPicture, TheOpenShopAndItsBuyDialogLookFinishedAndTakeTheirTaps) {

@@ -36,8 +36,11 @@
 #include "game/battle/menus/selectcard/SelectCardState.h"
 #include "game/battle/menus/selectcard/SelectCardView.h"
 #include "game/time/GameTime.h"
+#include "support/CanvasPicture.h"
 
 namespace {
+
+using canvaspicture::Describe;
 
 using namespace Orrin::Game::Quillon::Battle;
 using Orrin::Game::GameTime;
@@ -278,28 +281,9 @@ TEST_F(CardPickup, AnUnknownOfferedCardFailsTheShowWithoutShowingThePopup) {
 // Drawn headless at the reference size and played through the world canvas with real taps.
 class CardPickupPicture : public CardPickup {
 protected:
-    CardPickupPicture() {
-        engine::SoftwareRendererOptions options;
-        options.width = static_cast<int>(MainCanvasTemplate::ReferenceSize.x);
-        options.height = static_cast<int>(MainCanvasTemplate::ReferenceSize.y);
-        renderer = engine::SoftwareRenderer::Create(options);
-        renderSystem = std::make_unique<engine::RenderSystem>(GetEngine(), renderer.get());
-    }
-    ~CardPickupPicture() override { renderSystem.reset(); }
-
-    engine::Rgba8 At(engine::Vector2 point) {
-        return renderer->ReadCanvasPixel({point.x + MainCanvasTemplate::ReferenceSize.x / 2.0f,
-                                          point.y + MainCanvasTemplate::ReferenceSize.y / 2.0f});
-    }
-    void Save(const std::string& name) {
-        const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        ASSERT_TRUE(renderer->SavePng((folder / name).string()));
-    }
+    engine::Rgba8 At(engine::Vector2 point) { return picture.At(point); }
+    void Save(const std::string& name) { ASSERT_TRUE(picture.Save(name)); }
     static int Brightness(engine::Rgba8 c) { return c.r + c.g + c.b; }
-    static std::string Describe(engine::Rgba8 c) {
-        return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
-    }
     // Whether a yellow frame crosses the column above a cell's centre near the face's top edge.
     bool YellowRim(engine::Vector2 centre) {
         for (float dy = 190.0f; dy <= 235.0f; dy += 1.0f) {
@@ -317,8 +301,7 @@ protected:
         return {(p.x - canvas.x) / scale, (p.y - canvas.y) / scale};
     }
 
-    std::unique_ptr<engine::SoftwareRenderer> renderer;
-    std::unique_ptr<engine::RenderSystem> renderSystem;
+    canvaspicture::CanvasPicture picture{GetEngine(), MainCanvasTemplate::ReferenceSize};
 };
 
 TEST_F(CardPickupPicture, ThePopupLooksFinishedAndTakesItsTaps) {

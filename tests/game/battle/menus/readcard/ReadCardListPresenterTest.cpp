@@ -50,9 +50,12 @@
 #include "game/master/CardData.h"
 #include "game/time/GameTime.h"
 #include "support/BattleStage.h"
+#include "support/CanvasPicture.h"
 #include "support/EngineFixture.h"
 
 namespace {
+
+using canvaspicture::Describe;
 
 using namespace Orrin::Game::Quillon::Battle;
 using Orrin::Game::CardData;
@@ -325,30 +328,10 @@ TEST_F(ReadCardListFixture, ACellWhoseBuildFailsIsLeftOutAndTheWindowStillOpens)
 // taps through the world canvas.
 class ReadCardListPicture : public ReadCardListFixture {
 protected:
-    ReadCardListPicture() {
-        engine::SoftwareRendererOptions options;
-        options.width = static_cast<int>(MainCanvasTemplate::ReferenceSize.x);
-        options.height = static_cast<int>(MainCanvasTemplate::ReferenceSize.y);
-        renderer = engine::SoftwareRenderer::Create(options);
-        renderSystem = std::make_unique<engine::RenderSystem>(GetEngine(), renderer.get());
-    }
-    ~ReadCardListPicture() override { renderSystem.reset(); }
+    engine::Rgba8 At(engine::Vector2 point) { return picture.At(point); }
+    void Save(const std::string& name) { ASSERT_TRUE(picture.Save(name)); }
 
-    engine::Rgba8 At(engine::Vector2 point) {
-        return renderer->ReadCanvasPixel({point.x + MainCanvasTemplate::ReferenceSize.x / 2.0f,
-                                          point.y + MainCanvasTemplate::ReferenceSize.y / 2.0f});
-    }
-    void Save(const std::string& name) {
-        const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        ASSERT_TRUE(renderer->SavePng((folder / name).string()));
-    }
-    static std::string Describe(engine::Rgba8 c) {
-        return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
-    }
-
-    std::unique_ptr<engine::SoftwareRenderer> renderer;
-    std::unique_ptr<engine::RenderSystem> renderSystem;
+    canvaspicture::CanvasPicture picture{GetEngine(), MainCanvasTemplate::ReferenceSize};
 };
 
 TEST_F(ReadCardListPicture, TheOpenListLooksFinishedAndItsButtonsTakeRealTaps) {
