@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -17,14 +18,17 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 #include "engine/di/RootScope.h"
 #include "engine/di/Scope.h"
 #include "engine/math/Vector2.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/Boot.h"
@@ -33,11 +37,18 @@
 #include "game/battle/flow/BattleScene.h"
 #include "game/battle/flow/card/BattleCardPhase.h"
 #include "game/battle/flow/card/BattleCardState.h"
+#include "game/battle/flow/cardface/CardImageSlot.h"
+#include "game/battle/flow/cardface/CardTextSlot.h"
+#include "game/battle/flow/cardface/CardView.h"
+#include "game/battle/flow/clock/BattleClock.h"
+#include "game/battle/flow/clock/BattleClocks.h"
 #include "game/battle/flow/deck/BattleDeckState.h"
 #include "game/battle/flow/phase/BattlePhase.h"
 #include "game/battle/flow/phase/BattlePhaseState.h"
 #include "game/battle/menus/maincanvas/LocatorType.h"
 #include "game/battle/menus/maincanvas/MainCanvas.h"
+#include "game/battle/menus/pickup/CardPickupState.h"
+#include "game/battle/menus/readcard/ReadCardListView.h"
 #include "game/battle/units/background/BattleBgState.h"
 #include "game/battle/units/background/BgScrollStatus.h"
 #include "game/battle/units/enemy/EnemyPhase.h"
@@ -65,6 +76,12 @@ using playthrough::PlayThrough;
 const std::string StartButton = ".../LevelUpMenu/Window/StartButton";
 const std::string SpeedButton = "MainCanvas/SpeedButton";
 const std::string DeckButton = "MainCanvas/DeckButton";
+const std::string PickupCell = ".../CardPickup/CardRoot/Cell";
+const std::string PickupOk = ".../CardPickup/OkButton";
+const std::string PickupListButton = ".../CardPickup/CardListButton";
+const std::string DeckListClose = ".../ReadCardList/CloseButton";
+const std::string DeckListWindow = ".../ReadCardList/Window";
+const std::string Title = "MainCanvas/.../BattleTitle";
 constexpr int SlimeId = 1;
 constexpr int FirstWaveSlimes = 3; // world 1, stage 1, wave 1: "1:3"
 // Frames a step may take at most: the boot to the shop (logo splash included), the walk, the fight.
@@ -348,6 +365,208 @@ protected:
         EXPECT_EQ(log.Phases.back(), BattlePhase::CardPickup);
     }
 
+    // A card face as the eye tells one from another: its frame, its icon, its level and damage.
+    static std::string FaceKey(const Battle::CardView& face) {
+        std::string key;
+        for (Battle::CardImageSlot slot : {Battle::CardImageSlot::Front, Battle::CardImageSlot::Content}) {
+            const engine::ui::Image* image = face.GetImage(slot);
+            key += (image != nullptr && image->GetSprite() ? image->GetSprite()->Name() : "-") + "|";
+        }
+        for (Battle::CardTextSlot slot : {Battle::CardTextSlot::LevelValue, Battle::CardTextSlot::Damage}) {
+            const engine::ui::Text* text = face.GetText(slot);
+            key += (text != nullptr ? text->GetText() : "-") + "|";
+        }
+        return key;
+    }
+    // The faces shown under an object, counted by their looks.
+    static std::map<std::string, int> FacesUnder(const engine::SceneObject& root) {
+        std::map<std::string, int> faces;
+        for (const Battle::CardView* face : root.GetComponentsInChildren<Battle::CardView>()) {
+            ++faces[FaceKey(*face)];
+        }
+        return faces;
+    }
+    static int CountOf(const std::map<std::string, int>& faces) {
+        int count = 0;
+        for (const auto& [key, n] : faces) {
+            count += n;
+        }
+        return count;
+    }
+    // Whether the picture shows a card face over the rectangle: a blank or missing face is one or
+    // two flat colours, a drawn one has its frame, icon, texts and shading.
+    testing::AssertionResult ShowsAFace(const engine::RectTransform& cell) {
+        std::set<int> colours;
+        std::string seen;
+        play->CountPixels(
+            cell,
+            [&colours](engine::Rgba8 c) {
+                colours.insert((c.r / 32) * 64 + (c.g / 32) * 8 + c.b / 32);
+                return true;
+            },
+            &seen);
+        if (colours.size() >= 5) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure()
+               << colours.size() << " colours over " << cell.GetSceneObject().Path() << ":" << seen;
+    }
+    static int Brightness(engine::Rgba8 c) { return int(c.r) + int(c.g) + int(c.b); }
+    static int UnitPauses() { return Battle::BattleClocks::UnitClock().PauseCount(); }
+    static int DeckPauses() { return Battle::BattleClocks::DeckClock().PauseCount(); }
+
+    // The deck list opened by `opener`: both clocks paused the moment it opens, the window shown
+    // with a face per deck card; closing withdraws exactly its own pauses. Answers the faces seen.
+    std::map<std::string, int> LookAtTheDeckList(const std::string& opener, const std::string& picture) {
+        std::map<std::string, int> faces;
+        const int unit = UnitPauses();
+        const int deck = DeckPauses();
+        EXPECT_TRUE(PlayThrough::Tappable(opener));
+        EXPECT_TRUE(play->Tap(opener));
+        EXPECT_EQ(UnitPauses(), unit + 1);
+        EXPECT_EQ(DeckPauses(), deck + 1);
+        // The close button takes taps at once; the window's body shows a frame after its cells.
+        const auto shown = [] {
+            return PlayThrough::Tappable(DeckListClose) && PlayThrough::Active(DeckListWindow);
+        };
+        if (!play->StepUntil(shown, 60)) {
+            ADD_FAILURE() << PlayThrough::Tappable(DeckListClose).message() << "\n"
+                          << PlayThrough::Outline(".../ReadCardList", 3);
+            return faces;
+        }
+        Battle::ReadCardListView* list = Canvas() ? Canvas()->ReadCardListView() : nullptr;
+        if (list == nullptr || list->CardRoot() == nullptr) {
+            ADD_FAILURE() << "no deck list";
+            return faces;
+        }
+        faces = FacesUnder(list->CardRoot()->GetSceneObject());
+        // Nothing on the battlefield moves while it is open.
+        const int dead = Flow() ? Flow()->DeadEnemyCount() : -1;
+        const BattlePhase phase = Phase();
+        play->Advance(60);
+        EXPECT_EQ(Flow() ? Flow()->DeadEnemyCount() : -1, dead);
+        EXPECT_EQ(Phase(), phase);
+        if (!picture.empty()) {
+            EXPECT_TRUE(play->Screenshot(picture).has_value());
+            engine::SceneObject& content = list->CardRoot()->GetSceneObject();
+            EXPECT_GE(content.ChildCount(), 1u);
+            for (std::size_t i = 0; i < std::min<std::size_t>(content.ChildCount(), 3); ++i) {
+                EXPECT_TRUE(ShowsAFace(*content.Child(i).GetRectTransform()));
+            }
+            const engine::Rgba8 hud = play->Pixel({150.0f, 870.0f});
+            EXPECT_LT(Brightness(hud), Brightness(shopSky) + 400)
+                << "the backdrop dims the HUD " << Describe(hud);
+        }
+        EXPECT_TRUE(play->Tap(DeckListClose));
+        EXPECT_TRUE(play->StepUntil([] { return !PlayThrough::Active(DeckListWindow); }, 30));
+        EXPECT_EQ(UnitPauses(), unit);
+        EXPECT_EQ(DeckPauses(), deck);
+        return faces;
+    }
+
+    // The pickup after a wave: three level-1 cards in large cells, the deck clock held, OK masked
+    // until one is chosen; the deck list opened over it shows the deck as it stands; the second cell
+    // tapped and OK: the card flies off, the next wave is built and saved, and the walk starts.
+    void PickACard(const std::string& picture) {
+        Battle::CardPickupState* pickup = Read<Battle::CardPickupState>();
+        ASSERT_NE(pickup, nullptr);
+        watches.push_back(pickup->Picked().Subscribe(
+            [this](const Battle::CardPickupState::PickedCard& card) { picked.push_back(card.CardId); }));
+        ASSERT_TRUE(play->StepUntil([] { return bool(PlayThrough::Tappable(PickupCell + "2")); }, 120))
+            << PlayThrough::Tappable(PickupCell + "2").message() << "\n"
+            << PlayThrough::Outline(".../CardPickup", 3);
+        const std::vector<int> offer = pickup->OfferedCardIds();
+        ASSERT_EQ(offer.size(), 3u);
+        for (int id : offer) {
+            const auto card = Orrin::Game::CardData::FindById(id);
+            ASSERT_TRUE(card) << id;
+            EXPECT_EQ(card->Level(), 1) << id;
+        }
+        EXPECT_TRUE(Battle::BattleClocks::DeckClock().IsPaused());
+        play->Advance(2);
+        ASSERT_TRUE(play->Screenshot(picture).has_value());
+        for (int i = 0; i < 3; ++i) {
+            engine::SceneObject* cell = PlayThrough::Find(PickupCell + std::to_string(i));
+            ASSERT_NE(cell, nullptr);
+            EXPECT_TRUE(ShowsAFace(*cell->GetRectTransform())) << "cell " << i;
+        }
+        // OK is masked while nothing is chosen.
+        EXPECT_FALSE(PlayThrough::Tappable(PickupOk));
+        EXPECT_TRUE(play->Tap(PickupOk));
+        play->Advance(5);
+        EXPECT_TRUE(picked.empty());
+        EXPECT_EQ(Phase(), BattlePhase::CardPickup);
+
+        beforePick = LookAtTheDeckList(PickupListButton, "");
+        EXPECT_EQ(CountOf(beforePick), ownCards);
+        EXPECT_TRUE(PlayThrough::Tappable(PickupCell + "1")) << "the pickup takes taps again";
+
+        ASSERT_TRUE(play->Tap(PickupCell + "1"));
+        ASSERT_TRUE(PlayThrough::Tappable(PickupOk));
+        engine::SceneObject* cell = PlayThrough::Find(PickupCell + "1");
+        ASSERT_NE(cell, nullptr);
+        const Battle::CardView* face = cell->GetComponentInChildren<Battle::CardView>();
+        ASSERT_NE(face, nullptr);
+        pickedFace = FaceKey(*face);
+        ASSERT_TRUE(play->Tap(PickupOk));
+        ASSERT_EQ(picked, std::vector<int>{offer[1]});
+        ASSERT_TRUE(play->StepUntil([this] { return Phase() == BattlePhase::WaveMoving; }, 60 * 5))
+            << PhasesSeen();
+        EXPECT_EQ(PhasesSeen(), "Initializing, BattlePrepare, WaveMoving, Battling, WaveEnd, CardPickup, "
+                                "WaveRebuild, WaveMoving");
+        EXPECT_EQ(Save().Battle().CurrentWaveNo(), 2);
+        EXPECT_EQ(Save().Common().OwnMoney(), FirstWaveSlimes);
+        EXPECT_EQ(PlayThrough::Text(Title).value_or(""), "World 1-1  Wave 2");
+    }
+
+    // Wave 2: the picked card joins the deck at the wave's first dispatch and is in the deck list,
+    // opened mid-battle; the wave is fought to its end and the picked card thrown in it.
+    void FightWaveTwoWithThePickedCard(const std::string& picture) {
+        ASSERT_TRUE(play->StepUntil(
+            [this] { return Flow() && static_cast<int>(Flow()->CardStates().size()) == ownCards + 1; },
+            WalkFrames + FightFrames))
+            << "the picked card never joined the deck";
+        int withPickedId = 0;
+        for (const std::shared_ptr<Battle::BattleCardState>& card : Flow()->CardStates()) {
+            withPickedId += card->CardId() == picked.front() ? 1 : 0;
+        }
+        EXPECT_GE(withPickedId, 1);
+        ASSERT_TRUE(play->StepUntil([this] { return Phase() == BattlePhase::Battling; }, WalkFrames));
+        std::map<std::string, int> expected = beforePick;
+        ++expected[pickedFace];
+        EXPECT_EQ(LookAtTheDeckList(DeckButton, picture), expected);
+
+        const std::size_t activationsBefore = log.Activations.size();
+        ASSERT_TRUE(play->StepUntil(
+            [this] { return std::count(log.Phases.begin(), log.Phases.end(), BattlePhase::CardPickup) == 2; },
+            FightFrames))
+            << PhasesSeen();
+        EXPECT_NE(std::find(log.Activations.begin() + static_cast<std::ptrdiff_t>(activationsBefore),
+                            log.Activations.end(), picked.front()),
+                  log.Activations.end())
+            << "the picked card is thrown in wave 2";
+        const int kills = static_cast<int>(Flow()->EnemyStates().size());
+        EXPECT_GT(kills, 0);
+        EXPECT_EQ(Read<Battle::MoneyBoxState>()->Money().Value(), FirstWaveSlimes + kills);
+        EXPECT_GT(Flow()->Player()->Hp().Value(), 0.0f);
+    }
+
+    // Ends this run of the game and starts the shipped game again on the same data folder.
+    void RunAgain() {
+        watches.clear();
+        play.reset();
+        session.reset();
+        engine::TestReset::RunAll();
+        watchedCards.clear();
+        watchedEnemies.clear();
+        watchingPhase = false;
+        log = WaveLog{};
+        Boot(true);
+    }
+
+    std::vector<int> picked;
+    std::string pickedFace;
+    std::map<std::string, int> beforePick;
     enginetest::TempFolder data;
     std::unique_ptr<Orrin::Game::BootSession> session;
     std::unique_ptr<PlayThrough> play;
@@ -402,6 +621,46 @@ TEST_F(BattlePlayThrough, InAWindowTheFirstWaveLooksAndSoundsAsItPlays) {
     EXPECT_GE(play->PlaysOf(SoundEffectId::SE_WeaponHit), FirstWaveSlimes);
     EXPECT_EQ(play->PlaysOf(SoundEffectId::SE_Coin), FirstWaveSlimes);
     EXPECT_EQ(play->PlaysOf(SoundEffectId::SE_ButtonPush), 1) << "the start button's click";
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+}
+
+// Between waves, through the pointer only: after wave 1 the pickup offers three cards, the deck
+// list opens over it, one card is chosen and OK pressed; wave 2 is built and saved, the picked card
+// joins the deck and shows in the deck list opened mid-battle, and wave 2 is fought to its end.
+// Then the shipped game runs again on the same data folder: it resumes at wave 2 with the money, HP
+// and deck of the save, straight into the walk.
+TEST_F(BattlePlayThrough, HeadlessAPickedCardJoinsTheDeckAndTheNextRunResumesAtTheSavedWave) {
+    ASSERT_NO_FATAL_FAILURE(Boot(true));
+    {
+        engine::LogCapture capture;
+        ASSERT_NO_FATAL_FAILURE(ReachTheShop("between-shop"));
+        ASSERT_NO_FATAL_FAILURE(WalkToTheWave("between-walk"));
+        ASSERT_NO_FATAL_FAILURE(FightTheWave("between-mid-fight"));
+        ASSERT_TRUE(play->StepUntil([this] { return Phase() == BattlePhase::CardPickup; }, FightFrames));
+        ASSERT_NO_FATAL_FAILURE(PickACard("card-pickup-shipped"));
+        ASSERT_NO_FATAL_FAILURE(FightWaveTwoWithThePickedCard("deck-list-shipped"));
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+    }
+    const int savedMoney = Save().Common().OwnMoney();
+    const int savedHp = Save().Player().CurrentHp();
+    EXPECT_EQ(savedMoney, FirstWaveSlimes) << "wave 2's coins are saved with wave 3's build";
+    EXPECT_GE(savedHp, 1);
+
+    ASSERT_NO_FATAL_FAILURE(RunAgain());
+    engine::LogCapture capture;
+    ASSERT_TRUE(play->StepUntil([this] { return Phase() == BattlePhase::WaveMoving; }, BootFrames))
+        << PhasesSeen();
+    EXPECT_EQ(PhasesSeen(), "Initializing, BattlePrepare, WaveMoving") << "no shop after wave 1";
+    EXPECT_FALSE(PlayThrough::Active(StartButton));
+    EXPECT_EQ(Save().Battle().CurrentWaveNo(), 2);
+    EXPECT_EQ(PlayThrough::Text(Title).value_or(""), "World 1-1  Wave 2");
+    EXPECT_EQ(Read<Battle::MoneyBoxState>()->Money().Value(), savedMoney);
+    ASSERT_NE(Flow()->Player(), nullptr);
+    EXPECT_EQ(Flow()->Player()->Hp().Value(), static_cast<float>(savedHp));
+    EXPECT_EQ(static_cast<int>(Flow()->CardStates().size()), ownCards)
+        << "the deck is saved at stage clears only";
+    ASSERT_TRUE(play->StepUntil([this] { return Phase() == BattlePhase::Battling; }, WalkFrames));
+    EXPECT_EQ(play->Taps(), 0);
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
 }
 
