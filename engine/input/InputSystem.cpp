@@ -1,6 +1,9 @@
 #include "engine/input/InputSystem.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -13,8 +16,11 @@
 namespace engine::input {
 
 namespace {
+using PointerKey = std::pair<bool, std::int64_t>; // (touch, pointerId)
+
 struct State {
     std::vector<PointerEvent> queue;
+    std::optional<PointerKey> owner; // the pointer pressed now, if any
     Subscription system;
     std::weak_ptr<void> attachedMarker; // expires with the Engine that runs our system
 };
@@ -25,6 +31,21 @@ State& Current() {
 }
 
 TestResetEntry resetEntry{"engine::input::InputSystem", [] { InputSystem::Reset(); }};
+
+// Whether the event belongs to the pointer that owns the gesture (or to any, with none pressed);
+// keeps the owner up to date.
+bool TakeOwnedEvent(State& state, const PointerEvent& event) {
+    const PointerKey key{event.touch, event.pointerId};
+    if (state.owner && *state.owner != key) {
+        return false;
+    }
+    if (event.kind == PointerEventKind::Down) {
+        state.owner = key;
+    } else if (event.kind == PointerEventKind::Up) {
+        state.owner.reset();
+    }
+    return true;
+}
 } // namespace
 
 void InputSystem::Enqueue(const PointerEvent& event) {
@@ -42,6 +63,9 @@ void InputSystem::Dispatch() {
     std::vector<PointerEvent> events;
     events.swap(Current().queue);
     for (const PointerEvent& event : events) {
+        if (!TakeOwnedEvent(Current(), event)) {
+            continue;
+        }
         Pointer::Apply(event);
         if (EventSystem* system = EventSystem::Current()) {
             system->Process(event);
@@ -62,6 +86,7 @@ void InputSystem::EnsureAttached() {
 void InputSystem::Reset() {
     State& state = Current();
     state.queue.clear();
+    state.owner.reset();
     state.system.Dispose();
     state.attachedMarker.reset();
 }

@@ -71,6 +71,23 @@ void PointerSimulator::Drag(Vector2 from, Vector2 to, int steps) {
     Release();
 }
 
+void PointerSimulator::PressPointer(std::int64_t pointerId, Vector2 point) {
+    InputSystem::Enqueue(
+        PointerEvent{PointerEventKind::Down, Pointer::CanvasToWindow(point), true, pointerId});
+    engine_.Step(frameDelta_);
+}
+
+void PointerSimulator::MovePointer(std::int64_t pointerId, Vector2 point) {
+    InputSystem::Enqueue(
+        PointerEvent{PointerEventKind::Move, Pointer::CanvasToWindow(point), true, pointerId});
+    engine_.Step(frameDelta_);
+}
+
+void PointerSimulator::ReleasePointer(std::int64_t pointerId, Vector2 point) {
+    InputSystem::Enqueue(PointerEvent{PointerEventKind::Up, Pointer::CanvasToWindow(point), true, pointerId});
+    engine_.Step(frameDelta_);
+}
+
 void PointerSimulator::Wait(int frames) {
     for (int i = 0; i < frames; ++i) {
         engine_.Step(frameDelta_);

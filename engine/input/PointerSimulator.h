@@ -3,6 +3,8 @@
 // InputSystem (the platform adapter's queue) and runs one engine frame, so raycasts, dispatch and
 // widgets behave as for a player. Points are renderer canvas pixels (y-up), turned into window
 // pixels through Pointer. Holds the Engine by reference; it must outlive the simulator.
+#include <cstdint>
+
 #include "engine/input/PointerEvent.h"
 #include "engine/math/Vector2.h"
 
@@ -27,6 +29,11 @@ public:
     void Release();
     // Press at `from`, `steps` moves (one a frame) in equal parts to `to`, then release.
     void Drag(Vector2 from, Vector2 to, int steps);
+    // Another pointer: a finger with its own id (the simulator's pointer is the mouse), pressed,
+    // moved or lifted at `point`. Each runs one frame and leaves Position() alone.
+    void PressPointer(std::int64_t pointerId, Vector2 point);
+    void MovePointer(std::int64_t pointerId, Vector2 point);
+    void ReleasePointer(std::int64_t pointerId, Vector2 point);
     // Runs frames without input (a press held in place).
     void Wait(int frames);
 

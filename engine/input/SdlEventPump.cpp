@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Pointer.h"
@@ -29,8 +31,8 @@ Vector2 SizeOf(SDL_Window* window) {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-void Queue(PointerEventKind kind, Vector2 windowPosition, bool touch) {
-    InputSystem::Enqueue(PointerEvent{kind, windowPosition, touch});
+void Queue(PointerEventKind kind, Vector2 windowPosition, bool touch, std::int64_t pointerId = 0) {
+    InputSystem::Enqueue(PointerEvent{kind, windowPosition, touch, pointerId});
 }
 } // namespace
 
@@ -106,7 +108,7 @@ bool SdlEventPump::HandleEvent(const SDL_Event& event) {
         const PointerEventKind kind = event.type == SDL_FINGERDOWN ? PointerEventKind::Down
                                       : event.type == SDL_FINGERUP ? PointerEventKind::Up
                                                                    : PointerEventKind::Move;
-        Queue(kind, position, true);
+        Queue(kind, position, true, static_cast<std::int64_t>(event.tfinger.fingerId));
         return true;
     }
     case SDL_WINDOWEVENT:

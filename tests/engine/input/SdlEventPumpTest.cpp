@@ -80,6 +80,7 @@ TEST_F(SdlEventPumpTest, MouseAndFingerPositionsAreFlippedToYUpWindowPixels) {
     const std::vector<Case> cases = {
         {Mouse(SDL_MOUSEMOTION, 100, 60), {100.0f, 900.0f}, {200.0f, 1800.0f}},
         {Mouse(SDL_MOUSEBUTTONDOWN, 540, 0), {540.0f, 960.0f}, {1080.0f, 1920.0f}},
+        {Mouse(SDL_MOUSEBUTTONUP, 540, 0), {540.0f, 960.0f}, {1080.0f, 1920.0f}}, // lets the finger in
         {Finger(SDL_FINGERMOTION, 0.5f, 0.25f), {270.0f, 720.0f}, {540.0f, 1440.0f}},
     };
     for (const Case& c : cases) {
