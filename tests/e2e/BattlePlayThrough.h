@@ -135,8 +135,8 @@ protected:
     // cards' activations, and the deck's books after each frame.
     void Watch() {
         Battle::BattlePhaseState* phase = Read<Battle::BattlePhaseState>();
-        if (phase != nullptr && !watchingPhase) {
-            watchingPhase = true;
+        if (phase != nullptr && phase != watchedPhase) {
+            watchedPhase = phase; // a new one each time the battle scene loads
             watches.push_back(
                 phase->Phase().Subscribe([this](BattlePhase value) { log.Phases.push_back(value); }));
         }
@@ -559,7 +559,7 @@ protected:
         engine::TestReset::RunAll();
         watchedCards.clear();
         watchedEnemies.clear();
-        watchingPhase = false;
+        watchedPhase = nullptr;
         log = WaveLog{};
         Boot(true);
     }
@@ -573,7 +573,7 @@ protected:
     std::vector<engine::Subscription> watches;
     std::set<const Battle::BattleCardState*> watchedCards;
     std::set<const Battle::EnemyState*> watchedEnemies;
-    bool watchingPhase = false;
+    const Battle::BattlePhaseState* watchedPhase = nullptr;
     WaveLog log;
     int ownCards = 0;
     engine::Rgba8 shopSky;

@@ -136,6 +136,11 @@ public:
         return testing::AssertionSuccess() << "dragged " << path;
     }
     void Drag(engine::Vector2 from, engine::Vector2 to, int steps) { pointer_.Drag(from, to, steps); }
+    // The parts of a gesture, one frame each, for a press held before it moves (a long-press drag)
+    // or a look at the screen in the middle of one.
+    void Press(engine::Vector2 canvasPoint) { pointer_.Press(canvasPoint); }
+    void MoveTo(engine::Vector2 canvasPoint) { pointer_.MoveTo(canvasPoint); }
+    void Release() { pointer_.Release(); }
     // Taps sent so far (a drag counts none).
     int Taps() const { return taps_; }
 
