@@ -27,7 +27,9 @@
 #include "game/battle/menus/maincanvas/IMainCanvas.h"
 #include "game/battle/menus/maincanvas/MainCanvas.h"
 #include "game/battle/menus/mergecard/MergeCardListState.h"
+#include "game/battle/menus/mergetutorial/MergeTutorialPresenter.h"
 #include "game/battle/menus/mergetutorial/MergeTutorialState.h"
+#include "game/battle/menus/mergetutorial/MergeTutorialView.h"
 #include "game/battle/menus/pickup/CardPickupPresenter.h"
 #include "game/battle/menus/pickup/CardPickupState.h"
 #include "game/battle/menus/pickup/CardPickupView.h"
@@ -92,8 +94,9 @@ void BattleLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
     builder.Register<CardPickupPresenter>(Lifetime::Singleton);
     builder.Register<ReadCardListState>(Lifetime::Singleton);
     builder.Register<MergeCardListState>(Lifetime::Singleton);
-    // The merge tutorial's view and presenter join with the popup.
+    RegisterView(builder, canvas->MergeTutorialView());
     builder.Register<MergeTutorialState>(Lifetime::Singleton);
+    builder.Register<MergeTutorialPresenter>(Lifetime::Singleton);
     builder.Register<SelectCardFactory>(Lifetime::Singleton).As<ISelectCardFactory>();
     builder.Register<GameOverState>(Lifetime::Singleton);
     builder.Register<CarryOverState>(Lifetime::Singleton);

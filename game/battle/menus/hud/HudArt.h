@@ -53,6 +53,9 @@ public:
     static constexpr std::string_view PickupWindow = "art/pickup_window";
     static constexpr std::string_view PickupOkButton = "art/pickup_button_ok";
     static constexpr std::string_view PickupListButton = "art/pickup_button_list";
+    // The merge card list's window frame and the merge tutorial's picture.
+    static constexpr std::string_view MergeListWindow = "art/mergelist_window";
+    static constexpr std::string_view MergeTutorialPicture = "art/mergetutorial_picture";
 
     static std::shared_ptr<const engine::Sprite> Load(std::string_view address);
 };

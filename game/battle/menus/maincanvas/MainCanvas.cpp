@@ -15,6 +15,8 @@
 #include "game/battle/menus/levelup/LevelUpMenuBuyView.h"
 #include "game/battle/menus/levelup/LevelUpMenuPresenter.h"
 #include "game/battle/menus/levelup/LevelUpMenuView.h"
+#include "game/battle/menus/mergetutorial/MergeTutorialPresenter.h"
+#include "game/battle/menus/mergetutorial/MergeTutorialView.h"
 #include "game/battle/menus/pickup/CardPickupPresenter.h"
 #include "game/battle/menus/pickup/CardPickupView.h"
 #include "game/battle/menus/readcard/ReadCardListView.h"
@@ -64,7 +66,7 @@ void MainCanvas::SetBeltConveyorScrollTime(float laneMoveTime) {
 }
 
 void MainCanvas::InjectFields(engine::di::Resolver& resolver) {
-    // The other presenters come with their screens; each is resolved here the same way.
+    mergeTutorialPresenter_ = &resolver.Resolve<Battle::MergeTutorialPresenter>();
     moneyBoxPresenter_ = &resolver.Resolve<Battle::MoneyBoxPresenter>();
     battleBgPresenter_ = &resolver.Resolve<Battle::BattleBgPresenter>();
     levelUpMenuPresenter_ = &resolver.Resolve<Battle::LevelUpMenuPresenter>();
@@ -107,6 +109,10 @@ void MainCanvas::SetLevelUpMenuBuyView(Battle::LevelUpMenuBuyView* view) {
 
 void MainCanvas::SetCardPickupView(Battle::CardPickupView* view) {
     _cardPickupView = view;
+}
+
+void MainCanvas::SetMergeTutorialView(Battle::MergeTutorialView* view) {
+    _mergeTutorialView = view;
 }
 
 void MainCanvas::SetReadCardListView(Battle::ReadCardListView* view) {

@@ -69,6 +69,7 @@ public:
     Battle::LevelUpMenuPresenter* LevelUpMenuPresenter() const { return levelUpMenuPresenter_; }
     Battle::LevelUpMenuBuyPresenter* LevelUpMenuBuyPresenter() const { return levelUpMenuBuyPresenter_; }
     Battle::CardPickupPresenter* CardPickupPresenter() const { return cardPickupPresenter_; }
+    Battle::MergeTutorialPresenter* MergeTutorialPresenter() const { return mergeTutorialPresenter_; }
 
     // Field injection from the battle scope (at its build): resolves the presenters held below.
     void InjectFields(engine::di::Resolver& resolver);
@@ -83,6 +84,7 @@ public:
     void SetLevelUpMenuBuyView(Battle::LevelUpMenuBuyView* view);
     void SetReadCardListView(Battle::ReadCardListView* view);
     void SetCardPickupView(Battle::CardPickupView* view);
+    void SetMergeTutorialView(Battle::MergeTutorialView* view);
 
 protected:
     void OnStart() override; // subscribes to the deck button

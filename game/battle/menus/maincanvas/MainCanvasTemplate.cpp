@@ -24,6 +24,8 @@
 #include "game/battle/menus/levelup/LevelUpMenuTemplate.h"
 #include "game/battle/menus/maincanvas/MainCanvas.h"
 #include "game/battle/menus/maincanvas/SettingsScreenOpener.h"
+#include "game/battle/menus/mergetutorial/MergeTutorialTemplate.h"
+#include "game/battle/menus/mergetutorial/MergeTutorialView.h"
 #include "game/battle/menus/pickup/CardPickupTemplate.h"
 #include "game/battle/menus/pickup/CardPickupView.h"
 #include "game/battle/menus/readcard/ReadCardListTemplate.h"
@@ -221,6 +223,8 @@ MainCanvas& MainCanvasTemplate::Populate(engine::SceneObject& canvasObject) {
     LevelUpMenuView& levelUpMenu = LevelUpMenuTemplate::BuildMenu(windows);
     LevelUpMenuBuyView& levelUpMenuBuy = LevelUpMenuTemplate::BuildBuyDialog(windows);
     CardPickupView& cardPickup = CardPickupTemplate::Build(windows);
+    // Over the merge card list, whose drags it stops while it shows.
+    MergeTutorialView& mergeTutorial = MergeTutorialTemplate::Build(windows);
     // The deck card list stays last: it opens over every other window.
     Battle::ReadCardListView& readCardList = ReadCardListTemplate::Build(windows);
 
@@ -233,6 +237,7 @@ MainCanvas& MainCanvasTemplate::Populate(engine::SceneObject& canvasObject) {
     mainCanvas.SetLevelUpMenuBuyView(&levelUpMenuBuy);
     mainCanvas.SetReadCardListView(&readCardList);
     mainCanvas.SetCardPickupView(&cardPickup);
+    mainCanvas.SetMergeTutorialView(&mergeTutorial);
     return mainCanvas;
 }
 

@@ -87,4 +87,12 @@ INSTANTIATE_TEST_SUITE_P(CardPickupSprites, HudArtTest,
                              return name;
                          });
 
+INSTANTIATE_TEST_SUITE_P(MergeSprites, HudArtTest,
+                         testing::Values(HudArt::MergeListWindow, HudArt::MergeTutorialPicture),
+                         [](const testing::TestParamInfo<std::string_view>& info) {
+                             std::string name(info.param.substr(info.param.find('/') + 1));
+                             std::erase(name, '_');
+                             return name;
+                         });
+
 } // namespace

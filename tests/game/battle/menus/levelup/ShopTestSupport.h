@@ -32,6 +32,9 @@
 #include "game/battle/menus/levelup/LevelUpMenuPresenter.h"
 #include "game/battle/menus/levelup/LevelUpMenuState.h"
 #include "game/battle/menus/levelup/LevelUpMenuView.h"
+#include "game/battle/menus/mergetutorial/MergeTutorialPresenter.h"
+#include "game/battle/menus/mergetutorial/MergeTutorialState.h"
+#include "game/battle/menus/mergetutorial/MergeTutorialView.h"
 #include "game/battle/menus/pickup/CardPickupPresenter.h"
 #include "game/battle/menus/pickup/CardPickupState.h"
 #include "game/battle/menus/pickup/CardPickupView.h"
@@ -131,6 +134,9 @@ protected:
                 builder.RegisterInstance(*canvas_->LevelUpMenuBuyView());
                 builder.Register<Battle::LevelUpMenuBuyState>(Lifetime::Singleton);
                 builder.Register<Battle::LevelUpMenuBuyPresenter>(Lifetime::Singleton);
+                builder.RegisterInstance(*canvas_->MergeTutorialView());
+                builder.Register<Battle::MergeTutorialState>(Lifetime::Singleton);
+                builder.Register<Battle::MergeTutorialPresenter>(Lifetime::Singleton);
                 // The card pickup, on the same canvas.
                 if (start.CardFactory) {
                     builder.RegisterInstance(start.CardFactory);

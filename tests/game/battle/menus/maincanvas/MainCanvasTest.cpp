@@ -34,6 +34,9 @@
 #include "game/battle/menus/levelup/LevelUpMenuState.h"
 #include "game/battle/menus/levelup/LevelUpMenuView.h"
 #include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
+#include "game/battle/menus/mergetutorial/MergeTutorialPresenter.h"
+#include "game/battle/menus/mergetutorial/MergeTutorialState.h"
+#include "game/battle/menus/mergetutorial/MergeTutorialView.h"
 #include "game/battle/menus/pickup/CardPickupPresenter.h"
 #include "game/battle/menus/pickup/CardPickupState.h"
 #include "game/battle/menus/pickup/CardPickupView.h"
@@ -208,6 +211,9 @@ TEST_F(MainCanvasScopeTest, BuildingTheScopeInjectsTheCanvasWhichMakesItsPresent
     EXPECT_EQ(canvas.BattleBgPresenter(), nullptr);
     EXPECT_EQ(canvas.LevelUpMenuPresenter(), nullptr);
     EXPECT_EQ(canvas.LevelUpMenuBuyPresenter(), nullptr);
+    EXPECT_EQ(canvas.CardPickupPresenter(), nullptr);
+    EXPECT_EQ(canvas.MergeTutorialPresenter(), nullptr);
+    ASSERT_NE(canvas.MergeTutorialView(), nullptr);
     ASSERT_NE(canvas.LevelUpMenuView(), nullptr);
     ASSERT_NE(canvas.LevelUpMenuBuyView(), nullptr);
     auto saveData = std::make_shared<Orrin::Game::SaveDataManager>();
@@ -238,6 +244,9 @@ TEST_F(MainCanvasScopeTest, BuildingTheScopeInjectsTheCanvasWhichMakesItsPresent
             builder.Register<CardPickupState>(Lifetime::Singleton);
             builder.Register<ReadCardListState>(Lifetime::Singleton);
             builder.Register<CardPickupPresenter>(Lifetime::Singleton);
+            builder.RegisterInstance(*canvas.MergeTutorialView());
+            builder.Register<MergeTutorialState>(Lifetime::Singleton);
+            builder.Register<MergeTutorialPresenter>(Lifetime::Singleton);
         });
     ASSERT_NE(canvas.BattleSpeedPresenter(), nullptr);
     EXPECT_EQ(canvas.BattleSpeedPresenter(), &scope.GetResolver().Resolve<BattleSpeedPresenter>());
@@ -246,6 +255,7 @@ TEST_F(MainCanvasScopeTest, BuildingTheScopeInjectsTheCanvasWhichMakesItsPresent
     EXPECT_EQ(canvas.LevelUpMenuPresenter(), &scope.GetResolver().Resolve<LevelUpMenuPresenter>());
     EXPECT_EQ(canvas.LevelUpMenuBuyPresenter(), &scope.GetResolver().Resolve<LevelUpMenuBuyPresenter>());
     EXPECT_EQ(canvas.CardPickupPresenter(), &scope.GetResolver().Resolve<CardPickupPresenter>());
+    EXPECT_EQ(canvas.MergeTutorialPresenter(), &scope.GetResolver().Resolve<MergeTutorialPresenter>());
     EXPECT_EQ(&scope.GetResolver().Resolve<IMainCanvas>(), static_cast<IMainCanvas*>(&canvas));
 
     // The presenter is live: the state's speed reaches the button's label.
@@ -261,8 +271,6 @@ TEST_F(MainCanvasScopeTest, BuildingTheScopeInjectsTheCanvasWhichMakesItsPresent
     EXPECT_EQ(canvas.BattleBgView()->Materials().front()->mainTextureOffset, engine::Vector2(1.0f, 0.0f));
     EXPECT_EQ(background.ScrollStatus().Value(), BgScrollStatus::Stopped);
 
-    // Views and presenters of screens not built yet stay empty.
-    EXPECT_EQ(canvas.MergeTutorialView(), nullptr);
     // The buy dialog's presenter is live: an offer the money covers opens it unmasked.
     scope.GetResolver().Resolve<LevelUpMenuBuyState>().Show(PlayerStatusType::Hp, 1, "Max HP", "More HP",
                                                             "art/levelup_icon_hp", "100 HP", "120 HP", 250);
