@@ -1,5 +1,6 @@
 #include "game/battle/menus/drag/DragObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -35,6 +36,10 @@ void DragObject::NotifyDropped() {
 
 void DragObject::SetFields(engine::BoxCollider2D* boxCollider2D) {
     _boxCollider2D = boxCollider2D;
+}
+
+void DragObject::FillFromObject() {
+    _boxCollider2D = GetComponent<engine::BoxCollider2D>();
 }
 
 void DragObject::OnStart() {
@@ -143,13 +148,12 @@ void DragObject::OnEndDrag(engine::input::PointerEventData&) {
     }
     PutBack();
     state_ = DragState::DragPrepare;
-    DragObject* target = dropTarget_.Get();
+    DragObject* target = DropTarget();
+    contacts_.clear();
     if (target) {
         target->NotifyDropped();
     }
     events_.OnNext(target ? DragEventType::Drop : DragEventType::DropCancel);
-    dropTarget_ = nullptr;
-    dropTargetCollider_ = nullptr;
 }
 
 void DragObject::PutBack() {
@@ -163,19 +167,29 @@ void DragObject::PutBack() {
     SetColliderSize(initialColliderSize_);
 }
 
+DragObject* DragObject::DropTarget() const {
+    for (auto it = contacts_.rbegin(); it != contacts_.rend(); ++it) {
+        DragObject* target = it->target.Get();
+        if (target && !target->IsDestroyed()) {
+            return target;
+        }
+    }
+    return nullptr;
+}
+
 void DragObject::OnTriggerEnter(engine::Component& other) {
     if (auto* target = other.GetComponent<DragObject>()) {
-        dropTarget_ = target;
-        dropTargetCollider_ = other;
+        std::erase_if(contacts_,
+                      [&other](const Contact& contact) { return contact.collider.Get() == &other; });
+        contacts_.push_back({*target, other});
     }
 }
 
 void DragObject::OnTriggerExit(engine::Component& other) {
-    // Only the target's own collider clears it: leaving another collider keeps the target.
-    if (dropTargetCollider_.Get() == &other) {
-        dropTarget_ = nullptr;
-        dropTargetCollider_ = nullptr;
-    }
+    // Only that collider's own contact ends: leaving some other collider keeps the target.
+    std::erase_if(contacts_, [&other](const Contact& contact) {
+        return contact.collider.Get() == &other || !contact.collider.Get();
+    });
 }
 
 void DragObject::OnDestroy() {

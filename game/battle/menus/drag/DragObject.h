@@ -7,13 +7,16 @@
 // is handed to the scroll view, which scrolls this gesture; the object does not lift until the next
 // press. The hold is measured in unscaled (real) frame time, so a paused or sped-up battle does
 // not change it.
-// The drop target is the DragObject whose collider the dragged collider entered last (trigger
-// contact); only the exit of that same collider clears it. At the end of a drag the object goes
-// back under its home parent (as its last child) at the place, scale and collider size it had; the
-// target hears Dropped first, then this object reports Drop, or DropCancel without a target. A
-// lift released without any motion reports DropCancel. One pointer at a time: the event system
-// ignores other fingers while a press is held.
-// Events go out on DragEventSubject(). Its parts are weak handles into its own tree.
+// The drop target is the DragObject whose collider the dragged collider entered last and still
+// touches (trigger contact): only a collider's own exit takes it off, so leaving some other
+// collider keeps the target, and leaving the target falls back to one still touched. At the end of a drag the
+// object goes back under its home parent (as its last child) at the place, scale and collider size it had;
+// the target hears Dropped first, then this object reports Drop, or DropCancel without a target. A lift
+// released without any motion reports DropCancel. One pointer at a time: the event system ignores other
+// fingers while a press is held. Events go out on DragEventSubject(). Its parts are weak handles into its own
+// tree.
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/math/Vector2.h"
@@ -58,11 +61,13 @@ public:
     void NotifyDropped();
 
     DragState State() const { return state_; }
-    DragObject* DropTarget() const { return dropTarget_.Get(); }
+    DragObject* DropTarget() const;
     engine::BoxCollider2D* BoxCollider() const { return _boxCollider2D.Get(); }
 
     // The template's field: the box trigger collider of the same object.
     void SetFields(engine::BoxCollider2D* boxCollider2D);
+    // What adding the component to an object does: that object's box collider fills the field.
+    void FillFromObject();
 
     void OnPointerDown(engine::input::PointerEventData& eventData) override;
     void OnPointerUp(engine::input::PointerEventData& eventData) override;
@@ -94,8 +99,11 @@ private:
     engine::Vector3 savedPosition_;
     engine::Vector2 dragOffset_;
     DragState state_ = DragState::DragPrepare;
-    engine::Ref<DragObject> dropTarget_;
-    engine::Ref<engine::Component> dropTargetCollider_;
+    struct Contact {
+        engine::Ref<DragObject> target;
+        engine::Ref<engine::Component> collider;
+    };
+    std::vector<Contact> contacts_; // DragObject colliders touched now, in the order entered
     engine::Subject<DragEventType> events_;
     engine::Subject<bool> pressed_; // press true, release false; debounced into the hold
     engine::Tween pressTween_;
