@@ -5,6 +5,7 @@
 #include "game/battle/flow/cardface/CardTemplate.h"
 #include "game/battle/menus/levelup/LevelUpMenuItemTemplate.h"
 #include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
+#include "game/battle/menus/mergecard/MergeCardTemplate.h"
 #include "game/battle/menus/readcard/ReadCardTemplate.h"
 #include "game/battle/menus/selectcard/SelectCardTemplate.h"
 #include "game/battle/units/damagetext/DamageTextTemplate.h"
@@ -30,6 +31,7 @@ void RegisterBattleAssets() {
     LevelUpMenuItemTemplate::Register();
     ReadCardTemplate::Register();
     SelectCardTemplate::Register();
+    MergeCardTemplate::Register();
 }
 
 } // namespace Orrin::Game::Quillon::Battle

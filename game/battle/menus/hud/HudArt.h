@@ -56,6 +56,11 @@ public:
     // The merge card list's window frame and the merge tutorial's picture.
     static constexpr std::string_view MergeListWindow = "art/mergelist_window";
     static constexpr std::string_view MergeTutorialPicture = "art/mergetutorial_picture";
+    // The merge card cell: the cyan glow of a cell with a merge partner, the white burst and the
+    // rising "LV UP" of a merge.
+    static constexpr std::string_view MergeCardGlow = "art/mergecard_glow";
+    static constexpr std::string_view MergeCardBurst = "art/mergecard_burst";
+    static constexpr std::string_view MergeCardLevelUp = "art/mergecard_levelup";
 
     static std::shared_ptr<const engine::Sprite> Load(std::string_view address);
 };

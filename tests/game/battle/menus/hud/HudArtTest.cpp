@@ -95,4 +95,13 @@ INSTANTIATE_TEST_SUITE_P(MergeSprites, HudArtTest,
                              return name;
                          });
 
+INSTANTIATE_TEST_SUITE_P(MergeCardSprites, HudArtTest,
+                         testing::Values(HudArt::MergeCardGlow, HudArt::MergeCardBurst,
+                                         HudArt::MergeCardLevelUp),
+                         [](const testing::TestParamInfo<std::string_view>& info) {
+                             std::string name(info.param.substr(info.param.find('/') + 1));
+                             std::erase(name, '_');
+                             return name;
+                         });
+
 } // namespace
