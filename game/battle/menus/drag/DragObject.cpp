@@ -82,8 +82,8 @@ void DragObject::OnPointerUp(engine::input::PointerEventData&) {
 }
 
 void DragObject::BeginDrag() {
-    if (state_ != DragState::DragPrepare) {
-        // DragCancel: the scroll view has this gesture.
+    if (state_ != DragState::DragPrepare || !IsActiveAndEnabled()) {
+        // DragCancel: the scroll view has this gesture; switched off: the press is over.
         return;
     }
     engine::RectTransform* rect = rectTransform_.Get();
@@ -190,6 +190,26 @@ void DragObject::OnTriggerExit(engine::Component& other) {
     std::erase_if(contacts_, [&other](const Contact& contact) {
         return contact.collider.Get() == &other || !contact.collider.Get();
     });
+}
+
+void DragObject::OnDisable() {
+    KillPressTween();
+    if (!HasStarted()) {
+        return;
+    }
+    const bool lifted = state_ == DragState::DragStart || state_ == DragState::Dragging;
+    state_ = DragState::DragPrepare;
+    if (!lifted) {
+        GetTransform().SetLocalScale(initialLocalScale_);
+        return;
+    }
+    // The event system no longer talks to it for this gesture (a drag under way gets its end drag
+    // later, which then finds nothing to do): it goes back now.
+    PutBack();
+    contacts_.clear();
+    if (!GetSceneObject().IsDestroyPending()) {
+        events_.OnNext(DragEventType::DropCancel);
+    }
 }
 
 void DragObject::OnDestroy() {

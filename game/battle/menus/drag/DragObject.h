@@ -9,12 +9,14 @@
 // not change it.
 // The drop target is the DragObject whose collider the dragged collider entered last and still
 // touches (trigger contact): only a collider's own exit takes it off, so leaving some other
-// collider keeps the target, and leaving the target falls back to one still touched. At the end of a drag the
-// object goes back under its home parent (as its last child) at the place, scale and collider size it had;
-// the target hears Dropped first, then this object reports Drop, or DropCancel without a target. A lift
-// released without any motion reports DropCancel. One pointer at a time: the event system ignores other
-// fingers while a press is held. Events go out on DragEventSubject(). Its parts are weak handles into its own
-// tree.
+// collider keeps the target, and leaving the target falls back to one still touched. At the end of
+// a drag the object goes back under its home parent (as its last child) at the place, scale and
+// collider size it had; the target hears Dropped first, then this object reports Drop, or
+// DropCancel without a target. A lift released without any motion reports DropCancel. Switched
+// off while lifted (its window hidden), it goes back at once and reports DropCancel; switched off
+// during the hold, it does not lift. One pointer at a time: the event system ignores other fingers
+// while a press is held. Events go out on DragEventSubject(). Its parts are weak handles into its
+// own tree.
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -79,6 +81,7 @@ protected:
     void OnStart() override; // takes its rect, home parent, scroll view and sizes; listens to holds
     void OnTriggerEnter(engine::Component& other) override;
     void OnTriggerExit(engine::Component& other) override;
+    void OnDisable() override; // puts a lifted object back
     void OnDestroy() override;
 
 private:

@@ -370,6 +370,37 @@ TEST_F(DragObjectTest, ACellWithoutAColliderStillLiftsAndFindsNoTarget) {
     ExpectBackHome(bare, home);
 }
 
+TEST_F(DragObjectTest, SwitchingTheListOffPutsALiftedCellBackAndStopsAHold) {
+    SceneObject& list = scroll_->GetSceneObject();
+    const Placement home = PlacementOf(*a_);
+    for (const bool moved : {false, true}) {
+        Lift(AtA);
+        if (moved) {
+            MoveTo(AtB);
+        }
+        list.SetActive(false);
+        EXPECT_EQ(log_.calls, (Calls{"A:DragStart", "A:DropCancel"}));
+        ExpectBackHome(*a_, home);
+        pointer_.MoveTo(AtC); // the event system ends the gesture of the inactive cell
+        pointer_.Release();
+        list.SetActive(true);
+        EXPECT_EQ(log_.calls, (Calls{"A:DragStart", "A:DropCancel"}));
+        ExpectBackHome(*a_, home);
+        log_.Clear();
+    }
+
+    // Switched off within the hold: the pending hold lifts nothing.
+    pointer_.Press(AtA);
+    pointer_.Wait(2);
+    list.SetActive(false);
+    pointer_.Wait(HoldFrames);
+    pointer_.Release();
+    list.SetActive(true);
+    pointer_.Wait(HoldFrames);
+    EXPECT_TRUE(log_.calls.empty());
+    ExpectBackHome(*a_, home);
+}
+
 TEST_F(DragObjectTest, DestroyingTheCellCompletesItsStream) {
     bool completed = false;
     auto subscription =
