@@ -148,12 +148,13 @@ void DragObject::OnEndDrag(engine::input::PointerEventData&) {
     }
     PutBack();
     state_ = DragState::DragPrepare;
+    // The target is still recorded while both hear of the drop, so its handlers can find the source.
     DragObject* target = DropTarget();
-    contacts_.clear();
     if (target) {
         target->NotifyDropped();
     }
     events_.OnNext(target ? DragEventType::Drop : DragEventType::DropCancel);
+    contacts_.clear();
 }
 
 void DragObject::PutBack() {

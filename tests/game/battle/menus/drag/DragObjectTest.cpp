@@ -196,6 +196,20 @@ TEST_P(DragObjectDropTest, TheDropGoesToTheLastTargetEnteredTargetFirst) {
     const DropCase& c = GetParam();
     const Placement home = PlacementOf(*a_);
     const Placement homeB = PlacementOf(*b_);
+    // While the drop is heard, the source still names its target (a cell finds its source so).
+    Calls targetsHeard;
+    std::vector<engine::Subscription> listening;
+    for (DragObject* cell : {b_, c_, d_}) {
+        listening.push_back(
+            cell->DragEventSubject().Subscribe([this, cell, &targetsHeard](const DragEventType&) {
+                targetsHeard.push_back(a_->DropTarget() == cell ? "names the target" : "names another");
+            }));
+    }
+    listening.push_back(a_->DragEventSubject().Subscribe([this, &targetsHeard](const DragEventType& type) {
+        if (type == DragEventType::Drop) {
+            targetsHeard.push_back(a_->DropTarget() ? "names the target" : "names none");
+        }
+    }));
     Lift(AtA);
     ASSERT_EQ(a_->State(), DragState::DragStart);
     for (const Vector2 stop : c.path) {
@@ -204,6 +218,8 @@ TEST_P(DragObjectDropTest, TheDropGoesToTheLastTargetEnteredTargetFirst) {
     log_.Clear();
     pointer_.Release();
     EXPECT_EQ(log_.calls, c.events);
+    const bool dropped = c.events.back() == "A:Drop";
+    EXPECT_EQ(targetsHeard, (dropped ? Calls{"names the target", "names the target"} : Calls{}));
     ExpectBackHome(*a_, home);
     EXPECT_EQ(a_->DropTarget(), nullptr);
     EXPECT_TRUE(Near(b_->GetTransform().Position(), homeB.position));
