@@ -87,7 +87,9 @@ Opening OpenOnce(std::string& error) {
         }
         state.SetCardIds(ids);
         canvas.SetupAsync([&state] { state.Show(); }).Forget();
-        // Every face level warmed up, as a battle's start-up leaves them.
+        // Every face level warmed up, as a battle's start-up leaves them: its cards make the face
+        // factory at once, and the factory warms the faces when it is made.
+        battle.GetResolver().Resolve<Battle::ICardFactory>();
         stepUntil([] { return false; }, 30);
 
         Battle::ReadCardListView& view = *canvas.ReadCardListView();

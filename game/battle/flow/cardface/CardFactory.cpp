@@ -25,8 +25,11 @@ CardFactory::CardFactory() {
 engine::Task<void> CardFactory::PreloadAsync(std::string label, engine::CancellationToken ct) {
     bool loaded = false;
     try {
-        co_await engine::Assets::LoadAsync<engine::ObjectTemplate>(label, ct);
+        FaceTemplate face = co_await engine::Assets::LoadAsync<engine::ObjectTemplate>(label, ct);
         loaded = true;
+        // Building the inert prototype reads the faces' art now, at start-up, so the first faces
+        // shown (a whole deck list in one opening) make only their trees.
+        face->Prototype();
     } catch (const engine::OperationCanceled&) {
         // The factory ended first.
     } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #pragma once
 // The battle scope's card face factory (a singleton registered .As<ICardFactory>()). It warms the
-// nine face assets when it is made and loads each level's face asset once, under its own token, so
+// nine face assets when it is made (each warm-up builds its face's prototype, so the faces' art is
+// read then and not by the first face shown) and loads each level's face asset once, under its own token, so
 // a caller that gives up never spoils the load for the next card; a failed or cancelled load is
 // forgotten and the next request tries again. Every load handle it takes (the warm-ups and the
 // cached faces) is given back in Dispose, which the battle scope runs at its end. It owns none of

@@ -8,6 +8,7 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "game/battle/flow/cardface/CardTemplate.h"
 
 namespace Orrin::Game::Quillon::Battle {
@@ -63,6 +64,23 @@ TEST_F(CardFaceFactory, TwoFacesOfOneLevelAskedInOneFrameShareOneLoad) {
     auto later = Create(SwordLevel1);
     EXPECT_TRUE(later.IsDone()) << "a cached face is made at once";
     EXPECT_EQ(FaceHandles(1), 2);
+}
+
+// The frame art is read once, by the warm-up, so the first faces shown draw none of it.
+TEST_F(CardFaceFactory, TheWarmUpReadsTheFaceArtBeforeTheFirstFace) {
+    const std::string frame = CardTemplate::FrameSpriteAddress(1);
+    int frameLoads = 0;
+    engine::Assets::RegisterCode(frame, "sprite", [&frameLoads, frame] {
+        ++frameLoads;
+        return engine::Sprite::Placeholder(frame);
+    });
+    Factory();
+    EXPECT_EQ(frameLoads, 0);
+    Step(); // warm-ups in
+    EXPECT_EQ(frameLoads, 1);
+    ASSERT_NE(CreateNow(SwordLevel1), nullptr);
+    ASSERT_NE(CreateNow(ArrowLevel1), nullptr);
+    EXPECT_EQ(frameLoads, 1);
 }
 
 TEST_F(CardFaceFactory, ACallerThatGivesUpEndsCancelledWithoutSpoilingTheLoadForTheNextCard) {
