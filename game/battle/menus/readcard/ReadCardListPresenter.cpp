@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/async/Wait.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/reactive/Subscription.h"
@@ -112,7 +113,18 @@ engine::Task<void> ReadCardListPresenter::BuildListAsync(engine::CancellationTok
     _cards.reserve(cards.size());
     hasCards_ = true;
 
+    int madeThisFrame = 0;
     for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (madeThisFrame == CellsPerFrame) {
+            // The rest waits for the next frame, so no frame makes more than its share of cells.
+            madeThisFrame = 0;
+            try {
+                co_await engine::NextFrame(ct);
+            } catch (const engine::OperationCanceled&) {
+                co_return; // closed, or the window scope ended
+            }
+        }
+        ++madeThisFrame;
         ReadCardListView* view = view_.Get();
         if (view == nullptr) {
             co_return; // the scene is going

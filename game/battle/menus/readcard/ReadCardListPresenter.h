@@ -1,7 +1,8 @@
 #pragma once
 // The deck card list's logic. It opens and closes the list from ReadCardListState's Mode (the
 // initial value ignored): an opening pauses both battle clocks and holds game time at normal speed,
-// builds one display-only cell per listed card, one after another, sorts them by (level, card id) in
+// builds one display-only cell per listed card, one after another and at most CellsPerFrame in one
+// frame (a long deck takes a few frames, none of them long), sorts them by (level, card id) in
 // the window's order and then shows the window; a closing hides it (its cells go) and withdraws
 // exactly the pauses and the hold the opening took. A cell that cannot be built (an id without a
 // card, a failed asset) is left out with one log line, so the window still opens and can be closed.
@@ -32,6 +33,8 @@ class SortState;
 class ReadCardListPresenter final : public engine::Object {
 public:
     static constexpr engine::Vector3 CardScale{1.0f, 1.0f, 1.0f};
+    // The most cells one frame makes while the list builds; the rest come in the frames after.
+    static constexpr int CellsPerFrame = 8;
 
     using InjectDeps = engine::di::Deps<ReadCardListView, ReadCardListState, IReadCardFactory, SortState>;
     // The scopes hold the states and the factory for longer than this presenter lives; the view is

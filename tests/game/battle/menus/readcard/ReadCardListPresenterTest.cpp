@@ -271,6 +271,54 @@ TEST_F(ReadCardListFixture, AnEmptyDeckShowsAnEmptyWindow) {
     EXPECT_FALSE(BattleClocks::DeckClock().IsPaused());
 }
 
+// A long deck is made a few cells a frame, so no frame carries the whole list; the window still
+// shows only once the last cell is made and sorted, and a close mid-build stops it between cells.
+TEST_F(ReadCardListFixture, ALongDeckIsMadeAFewCellsAFrameAndShowsOnlyOnceAllAreSorted) {
+    const int high = CardOfLevel(2);
+    const int low = CardOfLevel(1);
+    const int count = ReadCardListPresenter::CellsPerFrame * 2 + 3;
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i) {
+        ids.push_back(i % 2 == 0 ? high : low);
+    }
+    std::vector<int> sorted = ids;
+    std::sort(sorted.begin(), sorted.end(), [high](int x, int y) { return x != high && y == high; });
+
+    engine::SceneObject& root = View().CardRoot()->GetSceneObject();
+    State().SetCardIds(ids);
+    State().Show();
+    std::vector<std::size_t> madeByFrame;
+    for (int frame = 0; frame < FrameLimit && !View().WindowObject()->ActiveInHierarchy(); ++frame) {
+        Step();
+        const std::size_t before = madeByFrame.empty() ? 0u : madeByFrame.back();
+        EXPECT_LE(root.ChildCount() - before, static_cast<std::size_t>(ReadCardListPresenter::CellsPerFrame))
+            << "frame " << frame;
+        if (root.ChildCount() < static_cast<std::size_t>(count)) {
+            EXPECT_FALSE(View().GetSceneObject().ActiveSelf())
+                << "shown with " << root.ChildCount() << " cells";
+        }
+        madeByFrame.push_back(root.ChildCount());
+    }
+    ASSERT_TRUE(View().WindowObject()->ActiveInHierarchy());
+    EXPECT_GE(
+        std::count_if(madeByFrame.begin(), madeByFrame.end(), [](std::size_t made) { return made > 0; }), 3)
+        << "the cells came over at least three frames";
+    EXPECT_EQ(ShownIds(), sorted);
+    Close();
+
+    // Closed while the second frame's cells are being made: no more come, and nothing shows.
+    State().Show();
+    ASSERT_TRUE(StepUntil([&root] {
+        return root.ChildCount() > static_cast<std::size_t>(ReadCardListPresenter::CellsPerFrame);
+    }));
+    State().Mode().SetValue(ReadCardListMode::Hide);
+    Steps(5);
+    EXPECT_EQ(root.ChildCount(), 0u);
+    EXPECT_FALSE(View().GetSceneObject().ActiveSelf());
+    EXPECT_EQ(BattleClocks::UnitClock().PauseCount(), 0);
+    EXPECT_EQ(BattleClocks::DeckClock().PauseCount(), 0);
+}
+
 // Makes cells of every card but one, whose asset "fails".
 class FailingReadCardFactory final : public IReadCardFactory {
 public:
