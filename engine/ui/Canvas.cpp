@@ -130,6 +130,9 @@ const Camera* Canvas::ViewCamera() const {
     if (root.renderMode_ != RenderMode::WorldSpace) {
         return nullptr;
     }
+    if (root.inDrawPass_) {
+        return root.drawPassCamera_;
+    }
     if (const Camera* camera = root.worldCamera_.Get(); camera && camera->IsActiveAndEnabled()) {
         return camera;
     }
@@ -250,6 +253,23 @@ void Canvas::OnDisable() {
 void Canvas::Draw(Renderer& renderer) {
     if (!IsActiveAndEnabled()) {
         return;
+    }
+    // The root's view camera, found once for the pass (a nested canvas drawn inside the root's
+    // pass keeps the root's).
+    const Canvas& root = RootCanvas();
+    struct DrawPass {
+        const Canvas& root;
+        bool owns;
+        ~DrawPass() {
+            if (owns) {
+                root.inDrawPass_ = false;
+                root.drawPassCamera_ = nullptr;
+            }
+        }
+    } pass{root, !root.inDrawPass_};
+    if (pass.owns) {
+        root.drawPassCamera_ = ViewCamera();
+        root.inDrawPass_ = true;
     }
     SceneObject& self = GetSceneObject();
     // A nested canvas drawn on its own still takes the groups and masks above it.

@@ -78,6 +78,7 @@ public:
     Vector3 CanvasToWorld(Vector2 canvasPoint) const;
     Vector2 WorldToScreen(Vector3 world) const;
     // The camera a WorldSpace root canvas is seen through (null: the default view, or overlay).
+    // Within a draw pass of the root (Draw) it is the camera found when the pass began.
     const Camera* ViewCamera() const;
     // The view the renderables it draws itself are drawn through (Renderable::DrawsWithCanvas):
     // world points to screen pixels as WorldToScreen maps them. Alpha 1.
@@ -101,6 +102,11 @@ private:
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
+    // Set on a root canvas while it draws: every graphic maps its corners through the view camera,
+    // and finding the main camera walks the scene, so the pass finds it once. Drawing changes no
+    // camera, so the answer holds for the whole pass.
+    mutable bool inDrawPass_ = false;
+    mutable const Camera* drawPassCamera_ = nullptr;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     CanvasScaleMode scaleMode_ = CanvasScaleMode::ScaleWithScreenSize;
