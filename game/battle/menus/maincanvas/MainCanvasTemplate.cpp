@@ -24,6 +24,7 @@
 #include "game/battle/menus/levelup/LevelUpMenuTemplate.h"
 #include "game/battle/menus/maincanvas/MainCanvas.h"
 #include "game/battle/menus/maincanvas/SettingsScreenOpener.h"
+#include "game/battle/menus/mergecard/MergeCardListTemplate.h"
 #include "game/battle/menus/mergetutorial/MergeTutorialTemplate.h"
 #include "game/battle/menus/mergetutorial/MergeTutorialView.h"
 #include "game/battle/menus/pickup/CardPickupTemplate.h"
@@ -223,6 +224,8 @@ MainCanvas& MainCanvasTemplate::Populate(engine::SceneObject& canvasObject) {
     LevelUpMenuView& levelUpMenu = LevelUpMenuTemplate::BuildMenu(windows);
     LevelUpMenuBuyView& levelUpMenuBuy = LevelUpMenuTemplate::BuildBuyDialog(windows);
     CardPickupView& cardPickup = CardPickupTemplate::Build(windows);
+    // The game-over panel comes before the merge card list, which opens over it after a game over.
+    MergeCardListTemplate::Build(windows);
     // Over the merge card list, whose drags it stops while it shows.
     MergeTutorialView& mergeTutorial = MergeTutorialTemplate::Build(windows);
     // The deck card list stays last: it opens over every other window.
