@@ -3,7 +3,8 @@
 // battle's states, builds the player, the deck's battle cards and the first wave, subscribes to the
 // states whose changes drive the battle and reveals the scene; then it reacts to each phase, ticks
 // the deck while battling, aims every activated card at the nearest living enemy, turns each enemy
-// swing into an attack on the player, pays a coin per kill and ends the wave at the last one.
+// swing into an attack on the player, pays a coin per kill and ends the wave at the last one; at
+// the player's death it freezes the battle for the last merge and the carry-over, then restarts.
 // Made and started by BattleLifetimeScope, which owns it and every state and factory it holds (so
 // the references below stay valid for its whole life); it owns its subscriptions and its
 // cancellation source. Its operations live in one source file per area: start-up and teardown,
@@ -72,6 +73,11 @@ public:
     static constexpr float EnemyRootStartX = 800.0f;
     // A drawn height rate is a whole number below this, over this.
     static constexpr int YRateSteps = 10000;
+    // Seconds after a game over: the panel alone before the last merge, the closed merge list
+    // before the carry-over, the restart's save before the battle loads again.
+    static constexpr float GameOverMergeDelay = 2.0f;
+    static constexpr float CarryOverDelay = 0.5f;
+    static constexpr float RestartLoadDelay = 1.0f;
 
     using InjectDeps =
         engine::di::Deps<BattlePhaseState, BattleDeckState, IMainCanvas, IPlayerFactory, IBattleCardFactory,
@@ -148,8 +154,10 @@ public:
     void OnNextStage();
     void OnLevelUp(PlayerStatusType type);
 
-    // Game over and restart (BattleEntryPointGameOver.cpp).
+    // Game over and restart (BattleEntryPointGameOver.cpp). Each step runs once per scene: the
+    // game over, the carry-over after the last merge list closes, the restart.
     void OnGameOver();
+    void OnGameOverMergeClosed();
     void OnCarryOverModeChanged(CarryOverMode mode);
 
 private:
@@ -176,6 +184,15 @@ private:
     void SaveStageClear();
     // What both saves write: the money, HP and levels, and the record raised to the saved position.
     void SaveRunState();
+    // The card ids of the deck in deck order.
+    std::vector<int> DeckCardIds() const;
+    // Game over (BattleEntryPointGameOver.cpp): the freeze, the panel and the last merge; the
+    // carry-over choice; the sale, the reset run's save and the reload.
+    engine::Task<void> GameOverAsync(engine::CancellationToken ct);
+    void SendGameOverEvent();
+    engine::Task<void> ShowCarryOverAsync(engine::CancellationToken ct);
+    engine::Task<void> RestartAsync(engine::CancellationToken ct);
+    void SaveRestart();
 
     // Runs one synchronous start-up step; a failure is logged once with the step's name.
     template <class F> bool RunStep(std::string_view step, F&& body);
@@ -220,6 +237,9 @@ private:
     // Battling never withdraws a pause it does not own.
     bool pickupHoldsDeckClock_ = false;
     bool returningCards_ = false;
+    bool gameOverStarted_ = false;
+    bool carryOverStarted_ = false;
+    bool restartStarted_ = false;
     bool disposed_ = false;
 
     engine::CancellationTokenSource _cancellation;

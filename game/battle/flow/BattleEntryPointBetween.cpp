@@ -210,7 +210,7 @@ void BattleEntryPoint::OnMergeCardListModeChanged(MergeCardListMode mode) {
         return;
     }
     if (phaseState_.IsGameOver()) {
-        // The carry-over window takes the run on from here; it comes with the game-over panel.
+        OnGameOverMergeClosed();
         return;
     }
     // Only the merge of a cleared stage leads on; a late close changes nothing.
