@@ -34,7 +34,7 @@ class ReadCardListPresenter final : public engine::Object {
 public:
     static constexpr engine::Vector3 CardScale{1.0f, 1.0f, 1.0f};
     // The most cells one frame makes while the list builds; the rest come in the frames after.
-    static constexpr int CellsPerFrame = 8;
+    static constexpr int CellsPerFrame = 4;
 
     using InjectDeps = engine::di::Deps<ReadCardListView, ReadCardListState, IReadCardFactory, SortState>;
     // The scopes hold the states and the factory for longer than this presenter lives; the view is
