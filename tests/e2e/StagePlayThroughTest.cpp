@@ -216,6 +216,26 @@ TEST_F(StagePlayThrough, HeadlessTheFirstStageIsPlayedToItsClearWithOneMergeAndT
             }
         }
         EXPECT_GT(dimmed, 0);
+        // In the picture: a dimmed cell is darker than an equal one beside it.
+        const auto brightness = [this](const engine::SceneObject& object) {
+            int sum = 0;
+            play->CountPixels(*object.GetRectTransform(), [&sum](engine::Rgba8 c) {
+                sum += c.r + c.g + c.b;
+                return true;
+            });
+            return sum;
+        };
+        const Cell* equal = nullptr;
+        const Cell* other = nullptr;
+        for (const Cell& cell : cells) {
+            if (cell.Object != dragged && cell.Object != cells[target].Object) {
+                (cell.CardId == mergedId ? equal : other) = &cell;
+            }
+        }
+        if (equal != nullptr && other != nullptr) {
+            EXPECT_LT(brightness(*other->Object) * 10, brightness(*equal->Object) * 8)
+                << other->Object->Name() << " against " << equal->Object->Name();
+        }
     });
     play->Advance(30);
     const std::vector<Cell> after = MergeCells();
