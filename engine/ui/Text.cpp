@@ -4,6 +4,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -143,6 +144,16 @@ TextStyle Text::Style() const {
         style.wrapWidth = Mathf::Max(width, 1);
     }
     return style;
+}
+
+void Text::Prepare() const {
+    if (plain_.empty()) {
+        return;
+    }
+    RenderSystem* system = RenderSystem::Current();
+    if (Renderer* renderer = system != nullptr ? system->GetRenderer() : nullptr) {
+        renderer->Texts().Get(plain_, Style());
+    }
 }
 
 Vector2 Text::BlockSize() const {

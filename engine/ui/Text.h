@@ -54,6 +54,11 @@ public:
 
     // The style this label renders with (wrap width from the current rect when wrapping).
     TextStyle Style() const;
+    // Rasterises the shown text into the live renderer's text cache now, so the draw that first
+    // shows it finds it there: a label set up in a quiet frame costs its showing frame nothing
+    // more. Nothing without a renderer or for empty text; the entry ages out of the cache like any
+    // other when it is not drawn.
+    void Prepare() const;
     // The size of the shown block in canvas units, outline included.
     Vector2 BlockSize() const;
     float PreferredWidth() const override;

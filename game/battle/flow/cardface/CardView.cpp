@@ -69,6 +69,9 @@ void CardView::Setup(const std::string& iconSpriteLabel, int level, int damage, 
     const auto setText = [this](CardTextSlot slot, std::string text) {
         if (engine::ui::Text* label = GetText(slot)) {
             label->SetText(std::move(text));
+            // Rasterised now, in the frame the face is made, and not all at once by the frame
+            // that first shows a whole list of faces.
+            label->Prepare();
         }
     };
     setText(CardTextSlot::Level, std::string(LevelCaption));
