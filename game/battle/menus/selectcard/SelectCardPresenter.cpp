@@ -157,8 +157,10 @@ engine::Task<void> SelectCardPresenter::LoadFaceAsync(std::shared_ptr<const Game
     if (!face_) {
         co_return;
     }
-    // The new face shows the cell's selection; its keep and price marks wait for the next change.
+    // The new face shows the cell's selection and marks, also those set while it was being made.
     face_->Focus().SetValue(state_.IsSelected());
+    face_->SellingPriceVisible().SetValue(state_.SellingPriceVisible().Value());
+    face_->KeepVisible().SetValue(state_.KeepVisible().Value());
 }
 
 } // namespace Orrin::Game::Quillon::Battle
