@@ -412,6 +412,16 @@ TEST_P(Restart, SellsTheRestAndSavesTheResetRun) {
     EXPECT_EQ((std::vector<int>{player["_hpLevel"], player["_deckLevel"], player["_carryOverLevel"]}),
               (std::vector<int>{2, 4, c.CarryOverLevel}));
 
+    // The next start deals a fresh deck around the kept cards.
+    SaveManager().Load();
+    std::vector<int> nextDeck = SaveManager().Battle().OwnCardIds();
+    EXPECT_GT(nextDeck.size(), c.Kept.size());
+    for (int id : c.Kept) {
+        auto found = std::find(nextDeck.begin(), nextDeck.end(), id);
+        ASSERT_NE(found, nextDeck.end()) << id;
+        nextDeck.erase(found);
+    }
+
     // The button pressed again, even after the selection changed, sells nothing more.
     carryOver->Mode().SetValue(CarryOverMode::AllSelected);
     carryOver->Mode().SetValue(CarryOverMode::Restart);
