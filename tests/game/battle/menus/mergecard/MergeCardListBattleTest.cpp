@@ -109,9 +109,15 @@ TEST_F(MergeCardListBattle, TheStageEndListTakesATutorialTapAMergeByDragAndOkToT
     const engine::Rgba8 titleDimmed = picture.At({150.0f, 900.0f});
     EXPECT_LT(Brightness(titleDimmed), Brightness(titleBefore) * 3 / 4 + 10) << "two backdrops dim the HUD";
 
-    // A tap on the list's OK while the tutorial shows reaches nothing.
+    // A tap on the list's OK and a held drag of a cell while the tutorial shows reach nothing.
     ASSERT_TRUE(pointer.Tap(list.CloseButton()->GetSceneObject()));
     EXPECT_EQ(state.Mode().Value(), MergeCardListMode::Show);
+    const engine::Vector2 held = Centre(presenter.Cards()[0].View->GetSceneObject());
+    pointer.Press(held);
+    pointer.Wait(12);
+    pointer.MoveTo({held.x + 60.0f, held.y - 40.0f});
+    EXPECT_EQ(presenter.Cards()[0].State->Mode().Value(), MergeMode::Idling) << "no cell lifts";
+    pointer.Release();
     ASSERT_TRUE(pointer.Tap(tutorial.OkButton()->GetSceneObject()));
     EXPECT_FALSE(tutorial.GetSceneObject().ActiveSelf());
 
