@@ -35,7 +35,7 @@ public:
     static constexpr float ShadowAlpha = 0.35f;
     static constexpr float DisableMaskAlpha = 0.55f;
     // The glow's halo, drawn around the card's centre and breathing once every GlowPeriod seconds.
-    static constexpr float GlowSize = 400.0f;
+    static constexpr float GlowSize = 360.0f;
     static constexpr float GlowPeriod = 1.2f;
     // The burst is built at 1/70 of its drawn size: the view scales it 70 times the face's scale.
     static constexpr float MergeParticleUnit = 1.0f / 70.0f;

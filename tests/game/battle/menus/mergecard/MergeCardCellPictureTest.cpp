@@ -2,13 +2,16 @@
 // cyan with its merge mark, one is dimmed while it cannot take a drop, the others show unchanged.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/fx/ParticleSystem.h"
 #include "engine/math/Vector2.h"
 #include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
 #include "game/battle/menus/mergecard/MergeCardCellTestSupport.h"
 #include "game/battle/menus/mergecard/MergeCardTemplate.h"
+#include "game/time/ParticleController.h"
 #include "support/CanvasPicture.h"
 
 namespace {
@@ -19,6 +22,9 @@ using Cell = IMergeCardFactory::Created;
 
 int Brightness(engine::Rgba8 c) {
     return c.r + c.g + c.b;
+}
+bool Yellow(engine::Rgba8 c) {
+    return c.r > 200 && c.g > 170 && c.b < 150;
 }
 
 class MergeCardCellPictureTest : public mergecelltest::MergeCellFixture {
@@ -32,6 +38,22 @@ protected:
         return CanvasPoint(CenterOf(cell)) - engine::Vector2{MergeCardTemplate::Size.x / 2.0f + 3.0f, 0.0f};
     }
     static engine::Vector2 Middle(const Cell& cell) { return CanvasPoint(CenterOf(cell)); }
+    // Pixels of the kind over a cell's rect about the screen point `at`, grown by `margin` on each
+    // side (only those outside the rect when `outsideOnly`), every 8th pixel each way.
+    template <class Test> int Count(engine::Vector2 at, float margin, bool outsideOnly, Test test) {
+        const engine::Vector2 centre = CanvasPoint(at);
+        const engine::Vector2 half = MergeCardTemplate::Size * 0.5f;
+        int count = 0;
+        for (float x = -half.x - margin; x <= half.x + margin; x += 8.0f) {
+            for (float y = -half.y - margin; y <= half.y + margin; y += 8.0f) {
+                const bool inside = std::abs(x) < half.x && std::abs(y) < half.y;
+                if ((!outsideOnly || !inside) && test(picture.At(centre + engine::Vector2{x, y}))) {
+                    ++count;
+                }
+            }
+        }
+        return count;
+    }
 
     canvaspicture::CanvasPicture picture{GetEngine(), MainCanvasTemplate::ReferenceSize};
 };
@@ -67,6 +89,34 @@ TEST_F(MergeCardCellPictureTest, AMergeableCellGlowsCyanAndADisabledCellIsDimmed
     // The resting cell and its gap are as they were.
     EXPECT_EQ(Brightness(picture.At(Middle(cells[3]))), Brightness(idleFace));
     EXPECT_EQ(Brightness(picture.At(GapLeftOf(cells[3]))), Brightness(idleGap));
+}
+
+// A merge by a held drag: the white burst flies out of the receiving cell (kept in the PNG) and its
+// "LV UP" plate rises over the new card.
+TEST_F(MergeCardCellPictureTest, AMergeShowsTheWhiteBurstAndTheRisingLevelUp) {
+    Open();
+    // A full first row and one cell below it: the row stays put when the lower cell is consumed.
+    std::vector<Cell> cells = MakeRow({201, 301, 101, 401, 101});
+    ASSERT_EQ(cells.size(), 5u);
+    const auto yellow = [](engine::Rgba8 c) { return Yellow(c); };
+
+    pointer_.Press(CenterOf(cells[4]));
+    pointer_.Wait(mergecelltest::HoldFrames);
+    DragTo(CenterOf(cells[2]));
+    pointer_.Release();
+    ASSERT_EQ(cells[2].State->CardId(), 102);
+    Steps(12);
+    ASSERT_TRUE(picture.Save("merge_burst.png"));
+    const std::size_t sparks = cells[2].View->MergeParticle()->ParticleSystem()->Particles().size();
+    const int plate = Count(CenterOf(cells[2]), 0.0f, false, yellow);
+
+    // Once both have run out.
+    Steps(60);
+    const std::size_t sparksAfter = cells[2].View->MergeParticle()->ParticleSystem()->Particles().size();
+    const int plateAfter = Count(CenterOf(cells[2]), 0.0f, false, yellow);
+    EXPECT_GT(sparks, 20u) << "the burst's sparks fly";
+    EXPECT_EQ(sparksAfter, 0u);
+    EXPECT_GT(plate, plateAfter + 15) << "the LV UP plate over the new card";
 }
 
 } // namespace
