@@ -171,8 +171,8 @@ protected:
 
 // At 1.5x battle speed: the death freezes both clocks, holds normal speed, reports the run with its
 // cards sorted and shows the panel; the merge list opens with the deck in deck order 2 s later,
-// the panel still up. Its close brings the carry-over 0.5 s later, the restart the battle scene 1 s
-// after its save; every wait counts real seconds.
+// the panel still up. Its close brings the carry-over 0.5 s later, the restart blocks input and asks
+// for the battle scene 1 s after its save; every wait counts real seconds.
 TEST_F(GameOverFlow, TheWaitsRunTwoHalfAndOneSecondsAtNormalSpeed) {
     engine::Random::SeedShared(4);
     engine::LogCapture capture;
@@ -189,6 +189,9 @@ TEST_F(GameOverFlow, TheWaitsRunTwoHalfAndOneSecondsAtNormalSpeed) {
         save["_recordSaveData"]["_gameOverCount"] = 6;
     });
     ToBattling();
+    engine::SceneObject& mask = engine::SceneObject::Create("ProcessingMask");
+    mask.SetActive(false);
+    Orrin::Game::ApplicationManager::Instance()->SetProcessingMaskObject(&mask);
     Orrin::Game::GameTime::SetTimeScale(1.5f);
     ASSERT_FLOAT_EQ(engine::Time::TimeScale(), 1.5f);
     const std::vector<int> deckIds = DeckIds();
@@ -225,7 +228,9 @@ TEST_F(GameOverFlow, TheWaitsRunTwoHalfAndOneSecondsAtNormalSpeed) {
     EXPECT_EQ(carryOver->CandidateIds(), deckIds);
     EXPECT_EQ(carryOverModes, (std::vector<CarryOverMode>{CarryOverMode::Show, CarryOverMode::Selecting}));
 
+    EXPECT_FALSE(mask.ActiveSelf());
     KeepAndRestart({deckIds[1]});
+    EXPECT_TRUE(mask.ActiveSelf()) << "input is blocked until the next scene";
     EXPECT_EQ(SavedJson()["_battleSaveData"]["_carryOverCardIds"], std::vector<int>{deckIds[1]})
         << "saved at once";
     EXPECT_EQ(FlowErrors(capture), 0u);
