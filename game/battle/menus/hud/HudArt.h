@@ -61,6 +61,9 @@ public:
     static constexpr std::string_view MergeCardGlow = "art/mergecard_glow";
     static constexpr std::string_view MergeCardBurst = "art/mergecard_burst";
     static constexpr std::string_view MergeCardLevelUp = "art/mergecard_levelup";
+    // The game-over panel: the ribbon across the screen and the broken heart over it.
+    static constexpr std::string_view GameOverBand = "art/gameover_band";
+    static constexpr std::string_view GameOverEmblem = "art/gameover_emblem";
 
     static std::shared_ptr<const engine::Sprite> Load(std::string_view address);
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "game/battle/flow/speed/BattleSpeedView.h"
+#include "game/battle/menus/gameover/GameOverTemplate.h"
 #include "game/battle/menus/hud/BattleTitleView.h"
 #include "game/battle/menus/hud/BeltConveyorView.h"
 #include "game/battle/menus/hud/ButtonView.h"
@@ -225,6 +226,7 @@ MainCanvas& MainCanvasTemplate::Populate(engine::SceneObject& canvasObject) {
     LevelUpMenuBuyView& levelUpMenuBuy = LevelUpMenuTemplate::BuildBuyDialog(windows);
     CardPickupView& cardPickup = CardPickupTemplate::Build(windows);
     // The game-over panel comes before the merge card list, which opens over it after a game over.
+    GameOverTemplate::Build(windows);
     MergeCardListTemplate::Build(windows);
     // Over the merge card list, whose drags it stops while it shows.
     MergeTutorialView& mergeTutorial = MergeTutorialTemplate::Build(windows);

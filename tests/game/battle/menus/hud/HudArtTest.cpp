@@ -104,4 +104,12 @@ INSTANTIATE_TEST_SUITE_P(MergeCardSprites, HudArtTest,
                              return name;
                          });
 
+INSTANTIATE_TEST_SUITE_P(GameOverSprites, HudArtTest,
+                         testing::Values(HudArt::GameOverBand, HudArt::GameOverEmblem),
+                         [](const testing::TestParamInfo<std::string_view>& info) {
+                             std::string name(info.param.substr(info.param.find('/') + 1));
+                             std::erase(name, '_');
+                             return name;
+                         });
+
 } // namespace
