@@ -2,7 +2,6 @@
 // cyan with its merge mark, one is dimmed while it cannot take a drop, the others show unchanged.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -38,18 +37,14 @@ protected:
         return CanvasPoint(CenterOf(cell)) - engine::Vector2{MergeCardTemplate::Size.x / 2.0f + 3.0f, 0.0f};
     }
     static engine::Vector2 Middle(const Cell& cell) { return CanvasPoint(CenterOf(cell)); }
-    // Pixels of the kind over a cell's rect about the screen point `at`, grown by `margin` on each
-    // side (only those outside the rect when `outsideOnly`), every 8th pixel each way.
-    template <class Test> int Count(engine::Vector2 at, float margin, bool outsideOnly, Test test) {
+    // Pixels of the kind over a cell's rect about the screen point `at`, every 8th pixel each way.
+    template <class Test> int Count(engine::Vector2 at, Test test) {
         const engine::Vector2 centre = CanvasPoint(at);
         const engine::Vector2 half = MergeCardTemplate::Size * 0.5f;
         int count = 0;
-        for (float x = -half.x - margin; x <= half.x + margin; x += 8.0f) {
-            for (float y = -half.y - margin; y <= half.y + margin; y += 8.0f) {
-                const bool inside = std::abs(x) < half.x && std::abs(y) < half.y;
-                if ((!outsideOnly || !inside) && test(picture.At(centre + engine::Vector2{x, y}))) {
-                    ++count;
-                }
+        for (float x = -half.x; x <= half.x; x += 8.0f) {
+            for (float y = -half.y; y <= half.y; y += 8.0f) {
+                count += test(picture.At(centre + engine::Vector2{x, y})) ? 1 : 0;
             }
         }
         return count;
@@ -108,12 +103,12 @@ TEST_F(MergeCardCellPictureTest, AMergeShowsTheWhiteBurstAndTheRisingLevelUp) {
     Steps(12);
     ASSERT_TRUE(picture.Save("merge_burst.png"));
     const std::size_t sparks = cells[2].View->MergeParticle()->ParticleSystem()->Particles().size();
-    const int plate = Count(CenterOf(cells[2]), 0.0f, false, yellow);
+    const int plate = Count(CenterOf(cells[2]), yellow);
 
     // Once both have run out.
     Steps(60);
     const std::size_t sparksAfter = cells[2].View->MergeParticle()->ParticleSystem()->Particles().size();
-    const int plateAfter = Count(CenterOf(cells[2]), 0.0f, false, yellow);
+    const int plateAfter = Count(CenterOf(cells[2]), yellow);
     EXPECT_GT(sparks, 20u) << "the burst's sparks fly";
     EXPECT_EQ(sparksAfter, 0u);
     EXPECT_GT(plate, plateAfter + 15) << "the LV UP plate over the new card";
