@@ -11,6 +11,14 @@ namespace Orrin::Game::Quillon::Battle {
 
 void CarryOverState::SetCandidates(std::vector<int> ids) {
     candidateIds_ = std::move(ids);
+    // More cards asked for than offered could never be kept: the offer as a whole is then enough.
+    const int offered = static_cast<int>(candidateIds_.size());
+    if (requiredCount_ > offered) {
+        engine::Log::Info(
+            fmt::format("the carry-over asks for {} cards of {} offered; all of them can be kept",
+                        requiredCount_, offered));
+        requiredCount_ = offered;
+    }
     mode_.SetValue(CarryOverMode::Show);
     mode_.SetValue(CarryOverMode::Selecting);
 }

@@ -33,7 +33,8 @@ public:
     // The number of kept cards; starts at 0.
     engine::ReadOnlyReactiveProperty<int>& SelectedCount() const { return selectedCount_; }
 
-    // Stores the candidates, then Mode = Show, then Mode = Selecting. Earlier selections are kept.
+    // Stores the candidates and lowers RequiredCount to their number when it asks for more, then
+    // Mode = Show, then Mode = Selecting. Earlier selections are kept.
     void SetCandidates(std::vector<int> ids);
     // Keeps one more card: appends the id, SelectedCount + 1, then Mode = AllSelected when
     // SelectedCount >= RequiredCount, otherwise Selecting.

@@ -34,6 +34,10 @@ public:
     static constexpr std::string_view ReadCardWindow = "art/readcard_window";
     static constexpr std::string_view ReadCardGrid = "art/readcard_grid";
     static constexpr std::string_view ReadCardCloseButton = "art/readcard_button_close";
+    // The carry-over window: its window frame, the kept count's plate and the restart button.
+    static constexpr std::string_view CarryOverWindow = "art/carryover_window";
+    static constexpr std::string_view CarryOverCountPlate = "art/carryover_count_plate";
+    static constexpr std::string_view CarryOverRestartButton = "art/carryover_button_restart";
     // The level-up shop and its buy dialog.
     static constexpr std::string_view Window = "art/levelup_window";
     static constexpr std::string_view WindowHeader = "art/levelup_header";

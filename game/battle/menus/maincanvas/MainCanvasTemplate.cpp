@@ -15,6 +15,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "game/battle/flow/speed/BattleSpeedView.h"
+#include "game/battle/menus/carryover/CarryOverTemplate.h"
 #include "game/battle/menus/gameover/GameOverTemplate.h"
 #include "game/battle/menus/hud/BattleTitleView.h"
 #include "game/battle/menus/hud/BeltConveyorView.h"
@@ -230,6 +231,8 @@ MainCanvas& MainCanvasTemplate::Populate(engine::SceneObject& canvasObject) {
     MergeCardListTemplate::Build(windows);
     // Over the merge card list, whose drags it stops while it shows.
     MergeTutorialView& mergeTutorial = MergeTutorialTemplate::Build(windows);
+    // The carry-over window opens after the game-over merge list, under the deck card list.
+    CarryOverTemplate::Build(windows);
     // The deck card list stays last: it opens over every other window.
     Battle::ReadCardListView& readCardList = ReadCardListTemplate::Build(windows);
 

@@ -69,6 +69,15 @@ INSTANTIATE_TEST_SUITE_P(DeckListSprites, HudArtTest,
                              return name;
                          });
 
+INSTANTIATE_TEST_SUITE_P(CarryOverSprites, HudArtTest,
+                         testing::Values(HudArt::CarryOverWindow, HudArt::CarryOverCountPlate,
+                                         HudArt::CarryOverRestartButton),
+                         [](const testing::TestParamInfo<std::string_view>& info) {
+                             std::string name(info.param.substr(info.param.find('/') + 1));
+                             std::erase(name, '_');
+                             return name;
+                         });
+
 INSTANTIATE_TEST_SUITE_P(SortButtonSprites, HudArtTest,
                          testing::Values(HudArt::SortButton, HudArt::SortAscendingIcon,
                                          HudArt::SortDescendingIcon),
