@@ -10,9 +10,12 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "e2e/BattlePlayThrough.h"
 #include "engine/core/Log.h"
@@ -20,10 +23,12 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/storage/LocalPrefs.h"
 #include "game/battle/flow/cardface/CardImageSlot.h"
 #include "game/battle/flow/cardface/CardView.h"
 #include "game/battle/menus/mergecard/MergeCardListState.h"
 #include "game/master/CardData.h"
+#include "game/save/SaveData.h"
 #include "game/save/SaveDataManager.h"
 
 namespace {
@@ -266,6 +271,14 @@ TEST_F(StagePlayThrough, HeadlessTheFirstStageIsPlayedToItsClearWithOneMergeAndT
     EXPECT_EQ(Save().Battle().CurrentStageId(), 2);
     EXPECT_EQ(Save().Battle().CurrentWaveNo(), 1);
     EXPECT_EQ(PlayThrough::Text(Title).value_or(""), "World 1-2  Wave 1");
+    // The merge count and the tutorial flag, kept in memory until now, are in the stored save.
+    const std::optional<std::string> stored =
+        KestrelFramework::Fw::LocalPrefs::GetString(std::string(Orrin::Game::SaveData::SaveDataKey));
+    ASSERT_TRUE(stored.has_value());
+    const nlohmann::json saved = nlohmann::json::parse(*stored);
+    EXPECT_EQ(saved["_recordSaveData"]["_totalMergeCount"], 1);
+    EXPECT_EQ(saved["_battleSaveData"]["_isMergeTutorialEnd"], true);
+    EXPECT_EQ(Sorted(saved["_battleSaveData"]["_ownCardIds"].get<std::vector<int>>()), Sorted(expected));
     EXPECT_EQ(static_cast<int>(Flow()->CardStates().size()), static_cast<int>(expected.size()));
 
     // Each service that heard the stage clear heard the first merge before it.
