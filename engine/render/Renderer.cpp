@@ -144,6 +144,9 @@ void Renderer::FillRect(const Rect& rect, Color color) {
 }
 
 void Renderer::DrawQuad(const Quad& quad, const Texture* texture, const Rect& uv, Color tint) {
+    if (OutsideClip(quad)) {
+        return;
+    }
     if (raster_) {
         RasterQuad(quad, texture, uv, tint);
         return;
@@ -280,6 +283,18 @@ void Renderer::DrawGeometry(const Texture* texture, std::span<const RenderVertex
                             std::span<const int> indices) {
     if (!sdl_ || clipEmpty_ || vertices.empty() || indices.empty()) {
         return;
+    }
+    {
+        Vector2 low = CanvasToOutput(vertices[0].position);
+        Vector2 high = low;
+        for (const RenderVertex& vertex : vertices) {
+            const Vector2 output = CanvasToOutput(vertex.position);
+            low = {Mathf::Min(low.x, output.x), Mathf::Min(low.y, output.y)};
+            high = {Mathf::Max(high.x, output.x), Mathf::Max(high.y, output.y)};
+        }
+        if (OutsideClip(low.x, low.y, high.x, high.y)) {
+            return;
+        }
     }
     if (raster_) {
         const std::shared_ptr<const RasterTexture> raster = texture ? RasterUploaded(*texture) : nullptr;
@@ -443,11 +458,36 @@ void Renderer::ApplyClip() {
         }
         return;
     }
+    clipX0_ = area.x;
+    clipY0_ = area.y;
+    clipX1_ = area.x + area.w;
+    clipY1_ = area.y + area.h;
     if (raster_) {
         raster_->SetClip(area.x, area.y, area.w, area.h);
         return;
     }
     SDL_RenderSetClipRect(sdl_, &area);
+}
+
+bool Renderer::OutsideClip(float left, float top, float right, float bottom) const {
+    if (!sdl_ || clipEmpty_) {
+        return false; // nothing is drawn anyway, and the pixel clip is not set
+    }
+    // A pixel of margin: the targets round edges to pixel centres each in their own way.
+    constexpr float kMargin = 1.0f;
+    return right < static_cast<float>(clipX0_) - kMargin || left > static_cast<float>(clipX1_) + kMargin ||
+           bottom < static_cast<float>(clipY0_) - kMargin || top > static_cast<float>(clipY1_) + kMargin;
+}
+
+bool Renderer::OutsideClip(const Quad& quad) const {
+    Vector2 low = CanvasToOutput(quad.corners[0]);
+    Vector2 high = low;
+    for (const Vector2& corner : quad.corners) {
+        const Vector2 output = CanvasToOutput(corner);
+        low = {Mathf::Min(low.x, output.x), Mathf::Min(low.y, output.y)};
+        high = {Mathf::Max(high.x, output.x), Mathf::Max(high.y, output.y)};
+    }
+    return OutsideClip(low.x, low.y, high.x, high.y);
 }
 
 void Renderer::Present() {

@@ -96,6 +96,11 @@ public:
     TextCache& Texts() { return texts_; }
 
     // Clipping to canvas rects: each push intersects with the clip in force; pop restores it.
+    // A quad or a triangle batch whose bounds lie wholly outside the clip in force (more than a
+    // pixel from it on the output) is dropped before any work for it: no upload of its texture,
+    // no tinted copy, nothing recorded, and it is not counted in QuadsLastFrame. It could not
+    // have touched a pixel, so the picture is the same; its texture is uploaded when first drawn
+    // where it shows. A list of a hundred cells behind a small viewport costs only what shows.
     void PushClipRect(const Rect& rect);
     void PopClipRect();
     std::size_t ClipDepth() const { return clipStack_.size(); }
@@ -159,6 +164,9 @@ private:
     void RasterQuad(const Quad& quad, const Texture* texture, const Rect& uv, Color tint);
     bool DrawAxisAligned(const Quad& quad, const Texture& texture, const Rect& uv, Color tint);
     void ApplyClip();
+    // Whether output bounds (y-down) lie wholly outside the clip in force, by more than a pixel.
+    bool OutsideClip(float left, float top, float right, float bottom) const;
+    bool OutsideClip(const Quad& quad) const;
     Image ReadNow() const;
     void SweepUploads();
 
@@ -172,6 +180,8 @@ private:
     float offsetY_ = 0.0f; // canvas top edge in output pixels (y-down)
     std::vector<Rect> clipStack_;
     bool clipEmpty_ = false;
+    // The clip in force in whole output pixels (y-down, exclusive max), as the target applies it.
+    int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
     std::map<std::uint64_t, Upload> uploads_; // by Texture::Id
     TextCache texts_;
     std::uint64_t frameCount_ = 0;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
 #include <cstdio>
 #include <unistd.h>
 
@@ -231,6 +232,78 @@ TEST(RendererUploads, TextureIsUploadedOnceAndFreedWithItsLastOwner) {
     renderer->BeginFrame();
     renderer->Present();
     EXPECT_EQ(renderer->UploadedTextureCount(), 0u);
+}
+
+// Draws wholly outside the clip in force are dropped before their upload; one that reaches into it
+// still uploads and shows exactly its visible part.
+TEST(RendererClipCulling, QuadsOutsideTheClipCostNoUploadAndPartlyVisibleOnesDrawTheirPart) {
+    const Rect clip(50.0f, 50.0f, 100.0f, 100.0f);
+    struct Case {
+        const char* name;
+        Rect rect;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"left", Rect(0.0f, 80.0f, 40.0f, 20.0f), false},
+        {"right", Rect(160.0f, 80.0f, 40.0f, 20.0f), false},
+        {"below", Rect(80.0f, 0.0f, 20.0f, 40.0f), false},
+        {"above", Rect(80.0f, 160.0f, 20.0f, 40.0f), false},
+        {"over the corner", Rect(130.0f, 130.0f, 40.0f, 40.0f), true},
+        {"around the clip", Rect(0.0f, 0.0f, 200.0f, 200.0f), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto renderer = rendertest::MakeSoftware(200, 200);
+        auto red = rendertest::SolidTexture(4, 4, {255, 0, 0, 255});
+        renderer->BeginFrame();
+        renderer->Clear(Color::Black());
+        renderer->PushClipRect(clip);
+        renderer->DrawQuad(Quad::FromRect(c.rect), red.get(), kWholeUv, Color::White());
+        renderer->PopClipRect();
+        renderer->Present();
+        EXPECT_EQ(renderer->UploadCount(), c.drawn ? 1u : 0u);
+        EXPECT_EQ(renderer->QuadsLastFrame(), c.drawn ? 1u : 0u);
+        // Each pixel is red exactly where the quad and the clip overlap.
+        const engine::Image frame = renderer->ReadPixels();
+        int wrong = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const Vector2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                const bool inside = clip.Contains(centre) && c.rect.Contains(centre);
+                const Rgba8 expected = inside ? Rgba8{255, 0, 0, 255} : Rgba8{0, 0, 0, 255};
+                wrong += frame.At(x, y) == expected ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST(RendererClipCulling, GeometryOutsideTheClipIsDroppedAndTheClipItselfIsKept) {
+    auto renderer = rendertest::MakeSoftware(200, 200);
+    auto red = rendertest::SolidTexture(4, 4, {255, 0, 0, 255});
+    const std::array<int, 3> indices{0, 1, 2};
+    const auto triangle = [](Vector2 at) {
+        return std::array<engine::RenderVertex, 3>{
+            engine::RenderVertex{at, Vector2(0.0f, 0.0f), Color::White()},
+            engine::RenderVertex{at + Vector2(30.0f, 0.0f), Vector2(1.0f, 0.0f), Color::White()},
+            engine::RenderVertex{at + Vector2(0.0f, 30.0f), Vector2(0.0f, 1.0f), Color::White()}};
+    };
+    renderer->BeginFrame();
+    renderer->Clear(Color::Black());
+    renderer->PushClipRect(Rect(100.0f, 100.0f, 100.0f, 100.0f));
+    renderer->DrawGeometry(red.get(), triangle({10.0f, 10.0f}), indices);
+    EXPECT_EQ(renderer->UploadCount(), 0u);
+    renderer->DrawGeometry(red.get(), triangle({90.0f, 110.0f}), indices);
+    EXPECT_EQ(renderer->UploadCount(), 1u);
+    // Dropping a draw leaves the clip stack as it was.
+    EXPECT_EQ(renderer->ClipDepth(), 1u);
+    EXPECT_EQ(renderer->CurrentClip(), Rect(100.0f, 100.0f, 100.0f, 100.0f));
+    renderer->PopClipRect();
+    renderer->Present();
+    EXPECT_EQ(renderer->QuadsLastFrame(), 1u);
+    EXPECT_TRUE(Near(renderer->ReadCanvasPixel({15.0f, 15.0f}), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(renderer->ReadCanvasPixel({95.0f, 115.0f}), {0, 0, 0, 255})); // clipped part
+    EXPECT_TRUE(Near(renderer->ReadCanvasPixel({102.0f, 115.0f}), {255, 0, 0, 255}));
 }
 
 TEST(NullRenderer, DrawsNothingAndHasNoFrameToSave) {
