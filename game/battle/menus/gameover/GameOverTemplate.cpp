@@ -1,5 +1,6 @@
 #include "game/battle/menus/gameover/GameOverTemplate.h"
 
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,15 +17,15 @@ GameOverView& GameOverTemplate::Build(engine::SceneObject& parent) {
     engine::SceneObject& panel = HudBuilder::Stretched(PanelName, parent);
     // After the game over nothing of the battle beneath may answer a tap.
     HudBuilder::Blocker(HudBuilder::Stretched(BackdropName, panel), HudArt::Backdrop, false, BackdropAlpha);
-    HudBuilder::Picture(HudBuilder::Place(BandName, panel, BandPosition, BandSize), HudArt::GameOverBand,
-                        true);
-    HudBuilder::Picture(HudBuilder::Place(EmblemName, panel, EmblemPosition, EmblemSize),
-                        HudArt::GameOverEmblem, false);
+    engine::SceneObject& band = HudBuilder::Place(BandName, panel, BandPosition, BandSize);
+    HudBuilder::Picture(band, HudArt::GameOverBand, true);
+    engine::SceneObject& emblem = HudBuilder::Place(EmblemName, panel, EmblemPosition, EmblemSize);
+    HudBuilder::Picture(emblem, HudArt::GameOverEmblem, false);
     engine::ui::Text& text =
         HudBuilder::Label(TextName, panel, TextPosition, TextSize, TextFontSize, TextColor, TextOutlineColor);
 
     auto& view = panel.AddComponent<GameOverView>();
-    view.SetFields({&text});
+    view.SetFields({&text}, band.GetRectTransform(), emblem.GetRectTransform());
     scopeObject.AddComponent<GameOverLifetimeScope>().SetFields(&view);
     return view;
 }

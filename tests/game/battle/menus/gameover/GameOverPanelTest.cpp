@@ -21,6 +21,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/app/LocalizedText.h"
 #include "game/battle/flow/clock/BattleClocks.h"
@@ -90,6 +91,7 @@ protected:
     ~GameOverPanelFixture() override {
         BattleClocks::ResetAll();
         GameTime::ResetNormalSpeedHold();
+        GameTime::ResetPause();
     }
 
     engine::SceneObject& Windows() {
@@ -196,10 +198,32 @@ TEST_F(GameOverPanelFixture, TheSceneUnloadEndsBothScopesWithoutAnError) {
     EXPECT_EQ(capture.Count(engine::LogLevel::Error, "GameOver"), 0u);
 }
 
+TEST_F(GameOverPanelFixture, ItsShowPopsTheRibbonOpenAndDropsTheHeartInEvenWhileGameTimeIsPaused) {
+    Step();
+    engine::SceneObject& panel = View().GetSceneObject();
+    engine::Transform& band = ChildNamed(panel, GameOverTemplate::BandName)->GetTransform();
+    engine::Transform& emblem = ChildNamed(panel, GameOverTemplate::EmblemName)->GetTransform();
+    GameTime::SetPaused(true);
+    State().ShowPanel();
+    EXPECT_FLOAT_EQ(band.LocalScale().y, GameOverView::BandStartScale.y);
+    EXPECT_FLOAT_EQ(emblem.LocalScale().x, GameOverView::EmblemStartScale.x);
+    Steps(5);
+    EXPECT_GT(band.LocalScale().y, GameOverView::BandStartScale.y) << "it runs on unscaled time";
+    Steps(static_cast<int>(GameOverView::EntranceSeconds * 60.0f) + 2);
+    for (const engine::Vector3 scale : {band.LocalScale(), emblem.LocalScale()}) {
+        EXPECT_FLOAT_EQ(scale.x, 1.0f);
+        EXPECT_FLOAT_EQ(scale.y, 1.0f);
+    }
+    GameTime::SetPaused(false);
+}
+
 TEST_F(GameOverPanelFixture, AShowBeforeThePanelsFirstFrameStands) {
     View().Show();
     Step();
     EXPECT_TRUE(Shown());
+    EXPECT_FLOAT_EQ(
+        ChildNamed(View().GetSceneObject(), GameOverTemplate::BandName)->GetTransform().LocalScale().y, 1.0f)
+        << "no entrance for a panel that never hid";
     View().Hide();
     EXPECT_FALSE(Shown());
 }
@@ -267,7 +291,7 @@ TEST_F(GameOverPanelPicture, ItDrawsAsADarkRibbonWithABrokenHeartAndItsLineOverT
     EXPECT_LT(PaleTextPixels(), 10) << "no line before the game over";
 
     State().ShowPanel();
-    Steps(2);
+    Steps(static_cast<int>(GameOverView::EntranceSeconds * 60.0f) + 2); // past the entrance
     picture_.Save("gameover-panel.png");
 
     // The battle beneath is dimmed by the backdrop.
