@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,30 @@ TEST(CarryOverState, SetCandidatesOpensThenStartsSelecting) {
     state.SetCandidates({7, 7, 9});
     EXPECT_EQ(state.CandidateIds(), (std::vector<int>{7, 7, 9}));
     EXPECT_EQ(watch.log.calls, (std::vector<std::string>{"Show", "Selecting"}));
+}
+
+// A deck merged down below the carry-over count can still be kept whole: the count is lowered to the
+// cards offered, and only then.
+TEST(CarryOverState, SetCandidatesLowersARequiredCountAboveTheCandidatesToThem) {
+    for (const auto& [required, offered, expected] : std::vector<std::tuple<int, std::vector<int>, int>>{
+             {5, {3, 7, 12}, 3}, {3, {3, 7, 12}, 3}, {2, {3, 7, 12}, 2}, {1, {}, 0}}) {
+        SCOPED_TRACE(fmt::format("{} of {}", required, offered.size()));
+        CarryOverState state;
+        state.SetRequiredCount(required);
+        engine::LogCapture capture;
+        state.SetCandidates(offered);
+        EXPECT_EQ(state.RequiredCount(), expected);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Info, "all of them can be kept"),
+                  required > expected ? 1u : 0u);
+        // Keeping that many of the cards offered completes the choice.
+        for (int i = 0; i < expected; ++i) {
+            state.Select(offered[static_cast<std::size_t>(i)]);
+        }
+        EXPECT_EQ(state.SelectedCount().Value(), state.RequiredCount());
+        if (expected > 0) {
+            EXPECT_EQ(state.Mode().Value(), CarryOverMode::AllSelected);
+        }
+    }
 }
 
 TEST(CarryOverState, ReachingTheRequiredCountSelectsAllAndReleasingOneGoesBack) {
