@@ -51,6 +51,58 @@ int FirstCentreAtOrAfter(float edge) {
 }
 } // namespace
 
+namespace {
+// The opaque run of row y holding column x, as [begin, end), or empty.
+std::pair<int, int> OpaqueSpan(const RasterTexture& texture, int y, int x) {
+    for (std::uint32_t i = texture.rowRuns[static_cast<std::size_t>(y)];
+         i < texture.rowRuns[static_cast<std::size_t>(y) + 1]; ++i) {
+        const RasterTexture::Run& run = texture.runs[i];
+        if (run.begin <= x && x < run.end) {
+            return run.opaque ? std::pair<int, int>{run.begin, run.end} : std::pair<int, int>{0, 0};
+        }
+    }
+    return {0, 0};
+}
+
+// Grows rows outward from the middle, keeping the columns opaque in all of them, and keeps the
+// largest such rect.
+void FindOpaqueCore(RasterTexture& texture) {
+    if (texture.width <= 0 || texture.height <= 0) {
+        return;
+    }
+    const int middleX = texture.width / 2;
+    int top = texture.height / 2;
+    int bottom = top; // rows [top, bottom]
+    auto [begin, end] = OpaqueSpan(texture, top, middleX);
+    long long best = 0;
+    while (end > begin) {
+        const long long area = static_cast<long long>(end - begin) * (bottom - top + 1);
+        if (area > best) {
+            best = area;
+            texture.coreX0 = begin;
+            texture.coreX1 = end - 1;
+            texture.coreY0 = top;
+            texture.coreY1 = bottom;
+        }
+        if (top == 0 && bottom == texture.height - 1) {
+            break;
+        }
+        if (top > 0) {
+            --top;
+            const auto [b, e] = OpaqueSpan(texture, top, middleX);
+            begin = std::max(begin, b);
+            end = std::min(end, e);
+        }
+        if (bottom < texture.height - 1) {
+            ++bottom;
+            const auto [b, e] = OpaqueSpan(texture, bottom, middleX);
+            begin = std::max(begin, b);
+            end = std::min(end, e);
+        }
+    }
+}
+} // namespace
+
 RasterTexture RasterTexture::FromSurface(const SDL_Surface& surface) {
     RasterTexture texture;
     texture.width = surface.w;
@@ -79,6 +131,7 @@ RasterTexture RasterTexture::FromSurface(const SDL_Surface& surface) {
         }
     }
     texture.rowRuns.push_back(static_cast<std::uint32_t>(texture.runs.size()));
+    FindOpaqueCore(texture);
     return texture;
 }
 
@@ -96,6 +149,7 @@ RasterTexture RasterTexture::Tinted(Color tint) const {
         for (Run& run : copy.runs) {
             run.opaque = false;
         }
+        copy.coreX1 = copy.coreX0 - 1;
     }
     return copy;
 }
@@ -195,6 +249,7 @@ void SurfaceRasterizer::Settle() {
     // clear to its last blend, instead of every draw fetching its rows from memory again.
     doneBands_.store(0);
     nextBand_.store(0);
+    hidden_.store(0);
     if (!workers_.empty() && bandCount_ > 1) {
         {
             std::lock_guard lock(mutex_);
@@ -207,6 +262,7 @@ void SurfaceRasterizer::Settle() {
         std::unique_lock lock(mutex_);
         finished_.wait(lock, [this] { return doneBands_.load() >= bandCount_; });
     }
+    hiddenLastSettle_ = hidden_.load();
     pending_.reset();
     commands_.clear();
 }
@@ -232,10 +288,75 @@ void SurfaceRasterizer::RunBand(int band) {
             std::fill(line + pending_->x0, line + pending_->x1, value);
         }
     }
-    for (const Command& command : commands_) {
-        if (command.rowBegin < bandEnd && command.rowEnd > bandBegin) {
-            Run(command, std::max(bandBegin, command.rowBegin), std::min(bandEnd, command.rowEnd));
+    // Backwards first: the columns of each draw left after the later draws that cover the whole
+    // band, as pieces; then the pieces are drawn in order.
+    struct Piece {
+        int begin, end;
+    };
+    thread_local std::vector<Piece> covered; // sorted, disjoint
+    thread_local std::vector<Piece> pieces;
+    thread_local std::vector<std::pair<std::size_t, std::size_t>> slices; // per draw, into pieces
+    covered.clear();
+    pieces.clear();
+    slices.assign(commands_.size(), {0, 0});
+    std::size_t hidden = 0;
+    for (std::size_t i = commands_.size(); i-- > 0;) {
+        const Command& command = commands_[i];
+        if (command.rowBegin >= bandEnd || command.rowEnd <= bandBegin) {
+            continue;
         }
+        const std::size_t first = pieces.size();
+        int from = command.columnBegin;
+        for (const Piece& cover : covered) {
+            if (cover.end <= from) {
+                continue;
+            }
+            if (cover.begin >= command.columnEnd) {
+                break;
+            }
+            if (cover.begin > from) {
+                pieces.push_back({from, cover.begin});
+            }
+            from = std::max(from, cover.end);
+        }
+        if (from < command.columnEnd) {
+            pieces.push_back({from, command.columnEnd});
+        }
+        slices[i] = {first, pieces.size()};
+        if (pieces.size() == first) {
+            ++hidden;
+        }
+        if (skipHidden_ && command.coverY0 <= bandBegin && command.coverY1 >= bandEnd &&
+            command.coverX0 < command.coverX1) {
+            // Merged into the sorted list of covered columns.
+            Piece merged{command.coverX0, command.coverX1};
+            std::size_t at = 0;
+            while (at < covered.size() && covered[at].end < merged.begin) {
+                ++at;
+            }
+            std::size_t last = at;
+            while (last < covered.size() && covered[last].begin <= merged.end) {
+                merged = {std::min(merged.begin, covered[last].begin),
+                          std::max(merged.end, covered[last].end)};
+                ++last;
+            }
+            covered.erase(covered.begin() + static_cast<std::ptrdiff_t>(at),
+                          covered.begin() + static_cast<std::ptrdiff_t>(last));
+            covered.insert(covered.begin() + static_cast<std::ptrdiff_t>(at), merged);
+        }
+    }
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command& command = commands_[i];
+        if (command.rowBegin >= bandEnd || command.rowEnd <= bandBegin) {
+            continue;
+        }
+        for (std::size_t k = slices[i].first; k < slices[i].second; ++k) {
+            Run(command, std::max(bandBegin, command.rowBegin), std::min(bandEnd, command.rowEnd),
+                pieces[k].begin, pieces[k].end);
+        }
+    }
+    if (hidden > 0) {
+        hidden_.fetch_add(hidden);
     }
 }
 
@@ -246,6 +367,13 @@ void SurfaceRasterizer::Record(Command command, float left, float top, float rig
     command.columnEnd = std::min(FirstCentreAtOrAfter(right) + 1, clipX1_);
     if (command.rowBegin >= command.rowEnd || command.columnBegin >= command.columnEnd) {
         return;
+    }
+    command.coverX0 = std::max(command.coverX0, command.columnBegin + 1);
+    command.coverX1 = std::min(command.coverX1, command.columnEnd - 1);
+    command.coverY0 = std::max(command.coverY0, command.rowBegin + 1);
+    command.coverY1 = std::min(command.coverY1, command.rowEnd - 1);
+    if (command.coverX0 >= command.coverX1 || command.coverY0 >= command.coverY1) {
+        command.coverX0 = command.coverX1 = command.coverY0 = command.coverY1 = 0;
     }
     // value(i) = constant + dy * centreY + dx * (i + 0.5) is zero at the column below, a line in
     // the row's centre: one multiply and add a row instead of a division.
@@ -324,7 +452,48 @@ void SurfaceRasterizer::DrawParallelogram(Vector2 o0, Vector2 o1, Vector2 o3,
                       std::min({t0.y, t1.y, t3.y, t1.y + dv.y}), std::max({t0.x, t1.x, t3.x, t1.x + dv.x}),
                       std::max({t0.y, t1.y, t3.y, t1.y + dv.y}));
     }
+    SetCover(command, o0, o1, o3, left, top, right, bottom);
     Record(std::move(command), left, top, right, bottom);
+}
+
+void SurfaceRasterizer::SetCover(Command& command, Vector2 o0, Vector2 o1, Vector2 o3, float left, float top,
+                                 float right, float bottom) const {
+    const bool upright = (o0.y == o1.y && o0.x == o3.x) || (o0.x == o1.x && o0.y == o3.y);
+    if (!upright || command.tint.a != 255u) {
+        return;
+    }
+    int x0 = FirstCentreAtOrAfter(left);
+    int x1 = FirstCentreAtOrAfter(right);
+    int y0 = FirstCentreAtOrAfter(top);
+    int y1 = FirstCentreAtOrAfter(bottom);
+    if (command.texture) {
+        const RasterTexture& texture = *command.texture;
+        // The opaque core within the sampled texels, a texel in from its edges (the row stepping
+        // may land a texel off its exact position).
+        const int cx0 = std::max(texture.coreX0, command.texelMinX) + 1;
+        const int cx1 = std::min(texture.coreX1, command.texelMaxX) - 1;
+        const int cy0 = std::max(texture.coreY0, command.texelMinY) + 1;
+        const int cy1 = std::min(texture.coreY1, command.texelMaxY) - 1;
+        if (cx1 < cx0 || cy1 < cy0 || command.u.dy != 0.0f || command.v.dx != 0.0f || command.u.dx == 0.0f ||
+            command.v.dy == 0.0f) {
+            return;
+        }
+        // Pixel centres whose texel lies in [c0, c1 + 1), a pixel in on each side.
+        auto span = [](const Affine& axis, float slope, int c0, int c1, int& begin, int& end) {
+            const float a = (static_cast<float>(c0) - axis.constant) / slope;
+            const float b = (static_cast<float>(c1 + 1) - axis.constant) / slope;
+            begin = std::max(begin, FirstCentreAtOrAfter(std::min(a, b)) + 1);
+            end = std::min(end, FirstCentreAtOrAfter(std::max(a, b)) - 1);
+        };
+        span(command.u, command.u.dx, cx0, cx1, x0, x1);
+        span(command.v, command.v.dy, cy0, cy1, y0, y1);
+    }
+    if (x0 < x1 && y0 < y1) {
+        command.coverX0 = x0;
+        command.coverX1 = x1;
+        command.coverY0 = y0;
+        command.coverY1 = y1;
+    }
 }
 
 void SurfaceRasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
@@ -384,7 +553,7 @@ void SurfaceRasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& 
            std::max({a.position.y, b.position.y, c.position.y}));
 }
 
-void SurfaceRasterizer::Run(const Command& command, int bandBegin, int bandEnd) {
+void SurfaceRasterizer::Run(const Command& command, int bandBegin, int bandEnd, int keepBegin, int keepEnd) {
     const RasterTexture* texture = command.texture.get();
     const Tint& tint = command.tint;
     const std::uint32_t solid = Pack(tint.a, tint.r, tint.g, tint.b);
@@ -418,9 +587,16 @@ void SurfaceRasterizer::Run(const Command& command, int bandBegin, int bandEnd) 
         if (hi < lo) {
             continue;
         }
+        // The columns written; texel positions keep their origin at the row's first column, so
+        // a piece of a row shows what the whole row would there.
+        const int keepLo = std::max(lo, keepBegin);
+        const int keepHi = std::min(hi, keepEnd - 1);
+        if (keepHi < keepLo) {
+            continue;
+        }
         std::uint32_t* line = Row(y);
         if (command.shaded) {
-            for (int x = lo; x <= hi; ++x) {
+            for (int x = keepLo; x <= keepHi; ++x) {
                 const float centreX = static_cast<float>(x) + 0.5f;
                 Color color(0.0f, 0.0f, 0.0f, 0.0f);
                 for (std::size_t k = 0; k < 3; ++k) {
@@ -447,9 +623,9 @@ void SurfaceRasterizer::Run(const Command& command, int bandBegin, int bandEnd) 
         }
         if (!texture) {
             if (tint.a == 255u) {
-                std::fill(line + lo, line + hi + 1, solid);
+                std::fill(line + keepLo, line + keepHi + 1, solid);
             } else {
-                for (int x = lo; x <= hi; ++x) {
+                for (int x = keepLo; x <= keepHi; ++x) {
                     line[x] = Over(line[x], solid);
                 }
             }
@@ -475,6 +651,8 @@ void SurfaceRasterizer::Run(const Command& command, int bandBegin, int bandEnd) 
                 texture->pixels.data() + static_cast<std::size_t>(ty) * texture->width + shift;
             const auto* run = texture->runs.data() + texture->rowRuns[static_cast<std::size_t>(ty)];
             const auto* runsEnd = texture->runs.data() + texture->rowRuns[static_cast<std::size_t>(ty) + 1];
+            lo = std::max(lo, keepLo);
+            hi = std::min(hi, keepHi);
             for (; run != runsEnd && run->begin - shift <= hi; ++run) {
                 const int from = std::max(run->begin - shift, lo);
                 const int to = std::min(run->end - shift - 1, hi);
@@ -505,7 +683,10 @@ void SurfaceRasterizer::Run(const Command& command, int bandBegin, int bandEnd) 
         const std::int32_t dv = fixed(command.v.dx);
         const std::uint32_t* pixels = texture->pixels.data();
         const int width = texture->width;
-        for (int x = lo; x <= hi; ++x, fu += du, fv += dv) {
+        // Stepped to the first kept column exactly as the whole row would step there.
+        fu += static_cast<std::int32_t>(keepLo - lo) * du;
+        fv += static_cast<std::int32_t>(keepLo - lo) * dv;
+        for (int x = keepLo; x <= keepHi; ++x, fu += du, fv += dv) {
             const int tx = std::clamp(fu >> 16, command.texelMinX, command.texelMaxX);
             const int ty = std::clamp(fv >> 16, command.texelMinY, command.texelMaxY);
             const std::uint32_t texel = pixels[static_cast<std::size_t>(ty) * width + tx];

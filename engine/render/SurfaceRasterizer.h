@@ -6,6 +6,11 @@
 // keeps SDL's renderer. Draws are recorded and run at Settle in bands of rows, spread over a few
 // worker threads of its own (each band belongs to one thread and the draws keep their order in
 // it, so the pixels do not depend on the thread count; Settle returns when all are done).
+// Hidden work is skipped: within a band, the columns of a draw that a later opaque upright
+// parallelogram covers over the band's every row (a plain fill, or a texture at alpha 255 over
+// the part of it whose texels are all opaque, a texel in from that part's edges and a pixel in
+// from the draw's) are not drawn, since the later draw writes every one of those pixels whole.
+// The pixels are the same as drawing everything (texel stepping keeps its origin in each row).
 // RasterTexture, its satellite, is a Texture's pixels premultiplied once (the software "upload"),
 // shared with the Renderer's upload cache. Does not own the surface; owns its threads.
 #include <array>
@@ -38,6 +43,9 @@ struct RasterTexture {
     };
     std::vector<Run> runs;
     std::vector<std::uint32_t> rowRuns;
+    // A rect of texels that are all opaque (inclusive bounds; empty when x1 < x0): found around
+    // the centre, so a panel with round or soft corners still has most of itself here.
+    int coreX0 = 0, coreY0 = 0, coreX1 = -1, coreY1 = -1;
 
     // From an RGBA32 surface (what every Texture holds).
     static RasterTexture FromSurface(const SDL_Surface& surface);
@@ -80,6 +88,10 @@ public:
     // the clear included, in the order they were made.
     void Settle();
     std::size_t PendingDraws() const { return commands_.size(); }
+    // Skipping hidden work (on by default); off draws everything, for comparing pictures.
+    void SetSkipHidden(bool skip) { skipHidden_ = skip; }
+    // How many (draw, band) pieces the last Settle left out wholly as hidden.
+    std::size_t HiddenLastSettle() const { return hiddenLastSettle_; }
 
 private:
     static constexpr int kBandRows = 48;
@@ -112,7 +124,9 @@ private:
         int texelMinX = 0, texelMinY = 0, texelMaxX = 0, texelMaxY = 0; // clamp, inclusive
         std::shared_ptr<const RasterTexture> texture;
         Tint tint;
-        bool shaded = false;         // per-pixel colour from the three weights below
+        bool shaded = false; // per-pixel colour from the three weights below
+        // Output pixels it writes whole (opaque), inclusive begin, exclusive end; empty if none.
+        int coverX0 = 0, coverY0 = 0, coverX1 = 0, coverY1 = 0;
         std::array<Color, 3> colors; // at the triangle's vertices (shaded only)
     };
     struct PendingFill {
@@ -123,7 +137,11 @@ private:
     // Sets the rows and columns from the bounds (output pixels) and records the draw.
     void Record(Command command, float left, float top, float right, float bottom);
     void SetTexelClamp(Command& command, float minX, float minY, float maxX, float maxY) const;
-    void Run(const Command& command, int bandBegin, int bandEnd);
+    // The pixels an opaque upright parallelogram writes whole (Command::cover), if any.
+    void SetCover(Command& command, Vector2 o0, Vector2 o1, Vector2 o3, float left, float top, float right,
+                  float bottom) const;
+    // Draws the rows of the band, writing only columns [keepBegin, keepEnd).
+    void Run(const Command& command, int bandBegin, int bandEnd, int keepBegin, int keepEnd);
     // Takes bands until none is left; every thread of a Settle runs it.
     void RunBands();
     void RunBand(int band);
@@ -134,6 +152,9 @@ private:
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0; // exclusive max
     std::optional<PendingFill> pending_;
     std::vector<Command> commands_;
+    bool skipHidden_ = true;
+    std::size_t hiddenLastSettle_ = 0;
+    std::atomic<std::size_t> hidden_{0};
 
     std::vector<std::thread> workers_;
     std::mutex mutex_;
