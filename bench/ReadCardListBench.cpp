@@ -2,8 +2,9 @@
 // (the list's state and the card faces) beside the real canvas, drawn by the software renderer at
 // the reference size, and the deck button tapped through the pointer simulator. The timed span runs
 // from the frame of the tap to the frame the window body shows, drawing included; each iteration
-// builds a fresh scene (not timed). Counters: the frames of that span and the longest of them in
-// milliseconds (goal: none over 8 ms on the software target).
+// builds a fresh scene (not timed). Counters: the frames of that span, the longest of them in
+// milliseconds (goal: none over 8 ms on the software target) and the longest showing frame (the
+// last of the span: the window shown and its cells drawn for the first time).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -53,6 +54,7 @@ struct Opening {
     int frames = 0;
     double worstMs = 0.0;
     double totalMs = 0.0;
+    double lastMs = 0.0; // the frame that shows the window and first draws its cells
 };
 
 // Builds the scene, taps the deck button and steps until the window shows; the error text is set
@@ -118,6 +120,7 @@ Opening OpenOnce(std::string& error) {
             ++result.frames;
             result.totalMs += spent.count();
             result.worstMs = std::max(result.worstMs, spent.count());
+            result.lastMs = spent.count();
         };
         timed([&] { pointer.Press(centre); });
         timed([&] { pointer.Release(); });
@@ -137,6 +140,7 @@ Opening OpenOnce(std::string& error) {
 void BM_OpenDeckListWith60Cards(benchmark::State& state) {
     Opening last;
     double worst = 0.0;
+    double worstShowing = 0.0;
     for (auto _ : state) {
         std::string error;
         state.PauseTiming();
@@ -147,10 +151,12 @@ void BM_OpenDeckListWith60Cards(benchmark::State& state) {
             return;
         }
         worst = std::max(worst, last.worstMs);
+        worstShowing = std::max(worstShowing, last.lastMs);
         state.SetIterationTime(last.totalMs / 1000.0);
     }
     state.counters["frames"] = last.frames;
     state.counters["worst_frame_ms"] = worst;
+    state.counters["showing_frame_ms"] = worstShowing;
 }
 BENCHMARK(BM_OpenDeckListWith60Cards)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
