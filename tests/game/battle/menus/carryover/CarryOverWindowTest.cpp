@@ -15,6 +15,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,8 +49,11 @@
 #include "game/battle/menus/maincanvas/MainCanvas.h"
 #include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
 #include "game/battle/menus/mergecard/MergeCardListState.h"
+#include "game/battle/menus/mergecard/MergeCardListTemplate.h"
 #include "game/battle/menus/mergetutorial/MergeTutorialState.h"
+#include "game/battle/menus/mergetutorial/MergeTutorialTemplate.h"
 #include "game/battle/menus/readcard/ReadCardListState.h"
+#include "game/battle/menus/readcard/ReadCardListTemplate.h"
 #include "game/battle/menus/selectcard/SelectCardFactory.h"
 #include "game/battle/menus/selectcard/SelectCardState.h"
 #include "game/battle/menus/selectcard/SelectCardView.h"
@@ -297,6 +301,20 @@ TEST_F(CarryOver, AnOpeningHoldsGameTimeAndShowsOneSelectableCellPerCandidateSor
     EXPECT_EQ(Content().Parent()->Name(), CarryOverTemplate::ViewportName);
     EXPECT_EQ(Content().Parent()->Parent(), &View().GetSceneObject());
     EXPECT_EQ(View().RestartButton()->GetSceneObject().Name(), CarryOverTemplate::RestartButtonName);
+    // Drawn over the merge card list and its tutorial, under the deck card list.
+    engine::SceneObject& windows = *View().GetSceneObject().Parent();
+    auto indexOf = [&windows](std::string_view name) {
+        for (std::size_t i = 0; i < windows.ChildCount(); ++i) {
+            if (windows.Child(i).Name() == name) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    };
+    const int here = static_cast<int>(View().GetSceneObject().SiblingIndex());
+    EXPECT_LT(indexOf(MergeCardListTemplate::ListName), here);
+    EXPECT_LT(indexOf(MergeTutorialTemplate::PopupName), here);
+    EXPECT_GT(indexOf(ReadCardListTemplate::ListName), here);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(Cell(i).State->Index().Value(), i);
         EXPECT_FLOAT_EQ(CellView(i).LocalScale().x, 1.0f);
