@@ -7,6 +7,8 @@
 // pictures go beside the test binary (screenshots/) and are probed.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -30,6 +32,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/storage/LocalPrefs.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/Boot.h"
 #include "game/battle/flow/BattleEntryPoint.h"
@@ -59,6 +62,7 @@
 #include "game/battle/units/player/PlayerState.h"
 #include "game/battle/units/player/PlayerView.h"
 #include "game/master/CardData.h"
+#include "game/save/SaveData.h"
 #include "game/save/SaveDataManager.h"
 #include "game/sound/SoundEffectId.h"
 #include "support/BootFixture.h"
@@ -134,6 +138,13 @@ protected:
     // The phases as the battle's state reports them (nested changes within one call included), the
     // cards' activations, and the deck's books after each frame.
     void Watch() {
+        // Every text the store is given under the save key, in order (the game writes it whole).
+        if (const std::optional<std::string> text =
+                KestrelFramework::Fw::LocalPrefs::GetString(std::string(Orrin::Game::SaveData::SaveDataKey));
+            text && *text != lastSaveText) {
+            lastSaveText = *text;
+            saves.push_back(nlohmann::json::parse(*text, nullptr, false));
+        }
         Battle::BattlePhaseState* phase = Read<Battle::BattlePhaseState>();
         if (phase != nullptr && phase != watchedPhase) {
             watchedPhase = phase; // a new one each time the battle scene loads
@@ -172,6 +183,20 @@ protected:
         const auto index = static_cast<std::size_t>(phase);
         return index < Battle::BattlePhaseNames.size() ? std::string(Battle::BattlePhaseNames[index])
                                                        : "none";
+    }
+    // Each save seen, as "world-stage-wave money".
+    std::vector<std::string> SavedPositions() const {
+        std::vector<std::string> positions;
+        for (const nlohmann::json& save : saves) {
+            const nlohmann::json& battle = save.value("_battleSaveData", nlohmann::json::object());
+            positions.push_back(
+                std::to_string(battle.value("_currentWorldId", 0)) + "-" +
+                std::to_string(battle.value("_currentStageId", 0)) + "-" +
+                std::to_string(battle.value("_currentWaveNo", 0)) + " " +
+                std::to_string(
+                    save.value("_commonSaveData", nlohmann::json::object()).value("_ownMoney", 0)));
+        }
+        return positions;
     }
     std::string PhasesSeen() const {
         std::string text;
@@ -575,6 +600,9 @@ protected:
     std::set<const Battle::EnemyState*> watchedEnemies;
     const Battle::BattlePhaseState* watchedPhase = nullptr;
     WaveLog log;
+    // The save texts seen after each frame, each once, as JSON (discarded when unreadable).
+    std::vector<nlohmann::json> saves;
+    std::string lastSaveText;
     int ownCards = 0;
     engine::Rgba8 shopSky;
     static constexpr engine::Vector2 SkyPoint{60.0f, 1700.0f};

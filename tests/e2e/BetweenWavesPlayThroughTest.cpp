@@ -25,6 +25,10 @@ TEST_F(BattlePlayThrough, HeadlessAPickedCardJoinsTheDeckAndTheNextRunResumesAtT
         ASSERT_NO_FATAL_FAILURE(FightWaveTwoWithThePickedCard("deck-list-shipped"));
         EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
     }
+    ASSERT_FALSE(saves.empty());
+    EXPECT_EQ(SavedPositions().back(), "1-1-2 3") << "one save, at wave 2's build";
+    EXPECT_EQ(saves.back()["_battleSaveData"]["_ownCardIds"].size(), static_cast<std::size_t>(ownCards))
+        << "the picked card is not in the saved deck";
     const int savedMoney = Save().Common().OwnMoney();
     const int savedHp = Save().Player().CurrentHp();
     EXPECT_EQ(savedMoney, FirstWaveSlimes) << "wave 2's coins are saved with wave 3's build";

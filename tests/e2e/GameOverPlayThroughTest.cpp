@@ -135,6 +135,10 @@ TEST_F(GameOverPlayThrough, HeadlessADeathLeadsThroughTheLastMergeAndTheCarryOve
     EXPECT_EQ(save.Battle().CarryOverCardIds(), kept);
     const int money = SavedMoney + kills + sale;
     EXPECT_EQ(save.Common().OwnMoney(), money);
+    ASSERT_FALSE(saves.empty());
+    EXPECT_EQ(SavedPositions().back(), "1-1-1 " + std::to_string(money))
+        << "the reset run, saved with the sale";
+    EXPECT_EQ(saves.back()["_battleSaveData"]["_carryOverCardIds"].get<std::vector<int>>(), kept);
     EXPECT_EQ(Read<Battle::MoneyBoxState>()->Money().Value(), money);
     // A fresh deal of the starting cards, with the kept ones added to it.
     EXPECT_EQ(static_cast<int>(Flow()->CardStates().size()), ownCards + required);

@@ -266,6 +266,19 @@ TEST_F(StagePlayThrough, HeadlessTheFirstStageIsPlayedToItsClearWithOneMergeAndT
         },
         BootFrames))
         << PhasesSeen();
+    // The saves in order: each wave built, then the stage clear with the next position.
+    const std::vector<std::string> positions = SavedPositions();
+    ASSERT_GE(positions.size(), 3u);
+    const auto position = [](const std::string& text) { return text.substr(0, text.find(' ')); };
+    EXPECT_EQ(position(positions[positions.size() - 3]), "1-1-2");
+    EXPECT_EQ(position(positions[positions.size() - 2]), "1-1-3");
+    EXPECT_EQ(position(positions.back()), "1-2-1");
+    int lastMoney = -1; // a fresh save stores -1 until its first load fills it in
+    for (const nlohmann::json& save : saves) {
+        const int money = save["_commonSaveData"]["_ownMoney"];
+        EXPECT_GE(money, lastMoney) << "no purchase in this run, so the saved money only grows";
+        lastMoney = money;
+    }
     EXPECT_EQ(Sorted(Save().Battle().OwnCardIds()), Sorted(expected));
     EXPECT_EQ(Save().Battle().CurrentWorldId(), 1);
     EXPECT_EQ(Save().Battle().CurrentStageId(), 2);
