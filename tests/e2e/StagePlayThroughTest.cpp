@@ -284,6 +284,11 @@ TEST_F(StagePlayThrough, HeadlessTheFirstStageIsPlayedToItsClearWithOneMergeAndT
     EXPECT_EQ(Save().Battle().CurrentStageId(), 2);
     EXPECT_EQ(Save().Battle().CurrentWaveNo(), 1);
     EXPECT_EQ(PlayThrough::Text(Title).value_or(""), "World 1-2  Wave 1");
+    // The next stage has no shop: its scene goes straight into the walk.
+    EXPECT_FALSE(PlayThrough::Active(StartButton));
+    const std::string phases = PhasesSeen();
+    EXPECT_EQ(phases.substr(phases.rfind("CardMerge")),
+              "CardMerge, NextStage, Initializing, BattlePrepare, WaveMoving");
     // The merge count and the tutorial flag, kept in memory until now, are in the stored save.
     const std::optional<std::string> stored =
         KestrelFramework::Fw::LocalPrefs::GetString(std::string(Orrin::Game::SaveData::SaveDataKey));
