@@ -27,10 +27,16 @@
 #include "engine/scene/SceneObject.h"
 #include "game/battle/flow/cardface/CardFactory.h"
 #include "game/battle/flow/cardface/ICardFactory.h"
+#include "game/battle/menus/carryover/CarryOverState.h"
+#include "game/battle/menus/gameover/GameOverState.h"
 #include "game/battle/menus/maincanvas/MainCanvas.h"
 #include "game/battle/menus/maincanvas/MainCanvasTemplate.h"
+#include "game/battle/menus/mergecard/MergeCardListState.h"
+#include "game/battle/menus/mergetutorial/MergeTutorialState.h"
 #include "game/battle/menus/readcard/ReadCardListState.h"
 #include "game/battle/menus/readcard/ReadCardListView.h"
+#include "game/battle/menus/selectcard/ISelectCardFactory.h"
+#include "game/battle/menus/selectcard/SelectCardFactory.h"
 #include "game/master/CardData.h"
 #include "tests/support/BattleStage.h"
 
@@ -47,6 +53,13 @@ protected:
     void Configure(engine::di::ContainerBuilder& builder) override {
         builder.Register<Battle::ReadCardListState>(engine::di::Lifetime::Singleton);
         builder.Register<Battle::CardFactory>(engine::di::Lifetime::Singleton).As<Battle::ICardFactory>();
+        // What the canvas's other window scopes meet on, so that they build quietly beside the list.
+        builder.Register<Battle::GameOverState>(engine::di::Lifetime::Singleton);
+        builder.Register<Battle::MergeCardListState>(engine::di::Lifetime::Singleton);
+        builder.Register<Battle::MergeTutorialState>(engine::di::Lifetime::Singleton);
+        builder.Register<Battle::CarryOverState>(engine::di::Lifetime::Singleton);
+        builder.Register<Battle::SelectCardFactory>(engine::di::Lifetime::Singleton)
+            .As<Battle::ISelectCardFactory>();
     }
 };
 
