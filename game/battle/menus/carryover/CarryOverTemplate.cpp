@@ -1,17 +1,10 @@
 #include "game/battle/menus/carryover/CarryOverTemplate.h"
 
-#include <string>
-
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextAnchor.h"
 #include "game/battle/menus/cardsort/SortButtonTemplate.h"
 #include "game/battle/menus/carryover/CarryOverLifetimeScope.h"
 #include "game/battle/menus/carryover/CarryOverView.h"
@@ -27,39 +20,16 @@ using Template = CarryOverTemplate;
 
 // The scroll view: its backdrop takes the drags that begin between cells, it clips its cells, and
 // its content grows with them from the top.
-engine::RectTransform& BuildViewport(engine::SceneObject& root) {
-    engine::SceneObject& viewport =
-        HudBuilder::Place(Template::ViewportName, root, Template::ViewportPosition, Template::ViewportSize);
-    HudBuilder::Picture(viewport, HudArt::ReadCardGrid, true).SetRaycastTarget(true);
-    viewport.AddComponent<engine::ui::RectMask2D>();
-
-    engine::SceneObject& content =
-        engine::SceneObject::CreateUI(std::string(Template::ContentName), &viewport);
-    engine::RectTransform& contentRect = *content.GetRectTransform();
-    contentRect.SetAnchorMin({0.0f, 1.0f});
-    contentRect.SetAnchorMax({1.0f, 1.0f});
-    contentRect.SetPivot({0.5f, 1.0f});
-    contentRect.SetSizeDelta({0.0f, 0.0f});
-    contentRect.SetAnchoredPosition({0.0f, 0.0f});
-    auto& layout = content.AddComponent<engine::ui::GridLayoutGroup>();
-    layout.SetCellSize(Template::CellSize);
-    layout.SetSpacing(Template::CellSpacing);
-    layout.SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
-    layout.SetConstraintCount(Template::ColumnCount);
-    layout.SetChildAlignment(engine::ui::TextAnchor::UpperCenter);
-    layout.SetPadding(
-        {Template::GridPadding, Template::GridPadding, Template::GridPadding, Template::GridPadding});
-    auto& fitter = content.AddComponent<engine::ui::ContentSizeFitter>();
-    fitter.SetVerticalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
-
-    auto& scroll = viewport.AddComponent<engine::ui::ScrollRect>();
-    scroll.SetViewport(viewport.GetRectTransform());
-    scroll.SetContent(&contentRect);
-    scroll.SetHorizontal(false);
-    scroll.SetVertical(true);
-    scroll.SetMovementType(engine::ui::ScrollMovementType::Clamped);
-    return contentRect;
-}
+constexpr HudBuilder::ScrollGridSettings GridSettings{Template::ViewportName,
+                                                      Template::ViewportPosition,
+                                                      Template::ViewportSize,
+                                                      {},
+                                                      0.0f,
+                                                      Template::ContentName,
+                                                      Template::CellSize,
+                                                      Template::CellSpacing,
+                                                      Template::ColumnCount,
+                                                      Template::GridPadding};
 
 } // namespace
 
@@ -81,7 +51,7 @@ CarryOverView& CarryOverTemplate::Build(engine::SceneObject& parent) {
     auto& keepCountText = HudBuilder::Label(KeepCountTextName, keepCount, {0.0f, 2.0f},
                                             {KeepCountSize.x - 40.0f, KeepCountSize.y}, KeepCountFontSize,
                                             TextColor, KeepCountOutlineColor);
-    engine::RectTransform& cardRoot = BuildViewport(root);
+    engine::RectTransform& cardRoot = *HudBuilder::ScrollingGrid(root, GridSettings).Content;
 
     auto& restart = HudBuilder::FaceButton(RestartButtonName, root, RestartButtonPosition, RestartButtonSize,
                                            HudArt::CarryOverRestartButton, true);

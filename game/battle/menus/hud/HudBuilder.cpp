@@ -8,6 +8,10 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/battle/menus/hud/HudArt.h"
 
@@ -105,6 +109,42 @@ engine::ui::Button& HudBuilder::FaceButton(std::string_view name, engine::SceneO
                                            engine::Vector2 position, engine::Vector2 size,
                                            std::string_view face, bool sliced) {
     return AddButton(Picture(Place(name, parent, position, size), face, sliced));
+}
+
+HudBuilder::ScrollGrid HudBuilder::ScrollingGrid(engine::SceneObject& parent,
+                                                 const ScrollGridSettings& settings) {
+    engine::SceneObject& backdrop = Place(settings.Name, parent, settings.Position, settings.Size);
+    Picture(backdrop, HudArt::ReadCardGrid, true).SetRaycastTarget(true);
+    engine::SceneObject& viewport = settings.ViewportName.empty()
+                                        ? backdrop
+                                        : Stretched(settings.ViewportName, backdrop, settings.ViewportInset);
+    viewport.AddComponent<engine::ui::RectMask2D>();
+
+    engine::SceneObject& content =
+        engine::SceneObject::CreateUI(std::string(settings.ContentName), &viewport);
+    engine::RectTransform& contentRect = *content.GetRectTransform();
+    contentRect.SetAnchorMin({0.0f, 1.0f});
+    contentRect.SetAnchorMax({1.0f, 1.0f});
+    contentRect.SetPivot({0.5f, 1.0f});
+    contentRect.SetSizeDelta({0.0f, 0.0f});
+    contentRect.SetAnchoredPosition({0.0f, 0.0f});
+    auto& layout = content.AddComponent<engine::ui::GridLayoutGroup>();
+    layout.SetCellSize(settings.CellSize);
+    layout.SetSpacing(settings.CellSpacing);
+    layout.SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout.SetConstraintCount(settings.ColumnCount);
+    layout.SetChildAlignment(engine::ui::TextAnchor::UpperCenter);
+    layout.SetPadding({settings.Padding, settings.Padding, settings.Padding, settings.Padding});
+    auto& fitter = content.AddComponent<engine::ui::ContentSizeFitter>();
+    fitter.SetVerticalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
+
+    auto& scroll = backdrop.AddComponent<engine::ui::ScrollRect>();
+    scroll.SetViewport(viewport.GetRectTransform());
+    scroll.SetContent(&contentRect);
+    scroll.SetHorizontal(false);
+    scroll.SetVertical(true);
+    scroll.SetMovementType(engine::ui::ScrollMovementType::Clamped);
+    return {&backdrop, viewport.GetRectTransform(), &contentRect};
 }
 
 } // namespace Orrin::Game::Quillon::Battle

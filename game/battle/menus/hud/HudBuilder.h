@@ -64,6 +64,30 @@ public:
     static engine::ui::Button& FaceButton(std::string_view name, engine::SceneObject& parent,
                                           engine::Vector2 position, engine::Vector2 size,
                                           std::string_view face, bool sliced);
+
+    // The card windows' scrolling grid: a rectangle placed as Place does, faced with the grid
+    // backdrop, that takes the drags beginning between cells and scrolls vertically, clamped; the
+    // viewport clips (the backdrop itself, or a child filling it but for `ViewportInset` when
+    // `ViewportName` is given); the content, held at the viewport's top, lays its cells out in
+    // `ColumnCount` columns and grows with them.
+    struct ScrollGridSettings {
+        std::string_view Name;
+        engine::Vector2 Position;
+        engine::Vector2 Size;
+        std::string_view ViewportName; // empty: the backdrop is the viewport
+        float ViewportInset = 0.0f;
+        std::string_view ContentName;
+        engine::Vector2 CellSize;
+        engine::Vector2 CellSpacing;
+        int ColumnCount = 1;
+        float Padding = 0.0f;
+    };
+    struct ScrollGrid {
+        engine::SceneObject* Backdrop = nullptr;
+        engine::RectTransform* Viewport = nullptr;
+        engine::RectTransform* Content = nullptr;
+    };
+    static ScrollGrid ScrollingGrid(engine::SceneObject& parent, const ScrollGridSettings& settings);
 };
 
 } // namespace Orrin::Game::Quillon::Battle

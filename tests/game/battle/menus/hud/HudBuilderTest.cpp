@@ -14,7 +14,12 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/battle/menus/hud/HudArt.h"
 #include "game/battle/menus/hud/HudTestSupport.h"
@@ -190,6 +195,77 @@ TEST_F(HudBuilderTest, AnInstanceSpriteIsNullForThePrototypeAndTheTemplatesLoadF
     EXPECT_FALSE(seen[1].gear->IsPlaceholder());
     EXPECT_EQ(seen[1].missing, nullptr);
     EXPECT_GE(capture.Count(engine::LogLevel::Error), 1u);
+}
+
+// The grid with the backdrop as its viewport and with a viewport inset in it: either way the
+// backdrop takes the drags and scrolls, the viewport clips, and the content grows with its cells
+// from the viewport's top.
+TEST_F(HudBuilderTest, AScrollingGridClipsItsCellsAndGrowsDownwardWithThem) {
+    struct Case {
+        std::string_view viewportName;
+        float inset;
+    };
+    for (const Case& c : {Case{{}, 0.0f}, Case{"Viewport", 10.0f}}) {
+        SCOPED_TRACE(std::string(c.viewportName));
+        const HudBuilder::ScrollGridSettings settings{"Grid",  {0.0f, 5.0f}, {300.0f, 200.0f}, c.viewportName,
+                                                      c.inset, "Content",    {50.0f, 40.0f},   {4.0f, 6.0f},
+                                                      3,       8.0f};
+        engine::SceneObject& holder = HudBuilder::Stretched("Holder", parent);
+        const HudBuilder::ScrollGrid grid = HudBuilder::ScrollingGrid(holder, settings);
+        ASSERT_NE(grid.Backdrop, nullptr);
+        ASSERT_NE(grid.Viewport, nullptr);
+        ASSERT_NE(grid.Content, nullptr);
+        engine::SceneObject& backdrop = *grid.Backdrop;
+        engine::SceneObject& viewport = grid.Viewport->GetSceneObject();
+        engine::SceneObject& content = grid.Content->GetSceneObject();
+        EXPECT_EQ(backdrop.Name(), "Grid");
+        EXPECT_EQ(backdrop.GetTransform().ParentObject(), &holder);
+        EXPECT_EQ(Size(backdrop), (engine::Vector2{300.0f, 200.0f}));
+        EXPECT_EQ(Where(backdrop), (engine::Vector2{0.0f, 5.0f}));
+        if (c.viewportName.empty()) {
+            EXPECT_EQ(&viewport, &backdrop);
+        } else {
+            EXPECT_EQ(viewport.Name(), "Viewport");
+            EXPECT_EQ(viewport.GetTransform().ParentObject(), &backdrop);
+            EXPECT_EQ(Size(viewport), (engine::Vector2{280.0f, 180.0f}));
+        }
+        EXPECT_EQ(content.Name(), "Content");
+        EXPECT_EQ(content.GetTransform().ParentObject(), &viewport);
+
+        auto* image = backdrop.GetComponent<engine::ui::Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->RaycastTarget());
+        EXPECT_EQ(image->Type(), engine::ui::ImageType::Sliced);
+        EXPECT_NE(viewport.GetComponent<engine::ui::RectMask2D>(), nullptr);
+        auto* scroll = backdrop.GetComponent<engine::ui::ScrollRect>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->Viewport(), grid.Viewport);
+        EXPECT_EQ(scroll->Content(), grid.Content);
+        EXPECT_FALSE(scroll->Horizontal());
+        EXPECT_TRUE(scroll->Vertical());
+        EXPECT_EQ(scroll->MovementType(), engine::ui::ScrollMovementType::Clamped);
+        auto* layout = content.GetComponent<engine::ui::GridLayoutGroup>();
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(layout->CellSize(), (engine::Vector2{50.0f, 40.0f}));
+        EXPECT_EQ(layout->Spacing(), (engine::Vector2{4.0f, 6.0f}));
+        EXPECT_EQ(layout->GetConstraint(), engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
+        EXPECT_EQ(layout->ConstraintCount(), 3);
+        EXPECT_EQ(layout->Padding().top, 8.0f);
+        EXPECT_EQ(layout->Padding().left, 8.0f);
+        auto* fitter = content.GetComponent<engine::ui::ContentSizeFitter>();
+        ASSERT_NE(fitter, nullptr);
+        EXPECT_EQ(fitter->VerticalFit(), engine::ui::ContentSizeFitter::FitMode::PreferredSize);
+
+        // Seven cells make three rows: 8 + 3 * 40 + 2 * 6 + 8 tall, its top at the viewport's top.
+        for (int i = 0; i < 7; ++i) {
+            engine::SceneObject::CreateUI("Cell" + std::to_string(i), &content);
+        }
+        engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*grid.Content);
+        EXPECT_FLOAT_EQ(grid.Content->Rect().Size().y, 148.0f);
+        EXPECT_EQ(grid.Content->Pivot(), (engine::Vector2{0.5f, 1.0f}));
+        EXPECT_EQ(grid.Content->AnchorMin(), (engine::Vector2{0.0f, 1.0f}));
+        EXPECT_EQ(grid.Content->AnchorMax(), (engine::Vector2{1.0f, 1.0f}));
+    }
 }
 
 } // namespace
