@@ -15,6 +15,7 @@
 #include "engine/async/Wait.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/ui/Image.h"
@@ -343,7 +344,8 @@ TEST_P(MergeCardFaceScaleTest, TheMergeEffectsFollowTheFaceScale) {
     Open(faces);
     Cell source = Make(Sword1, 0);
     Cell target = Make(Sword1, 1);
-    engine::SceneObject* oldFace = nullptr;
+    // Held by a reference: the release's frame may already sweep the old face away.
+    engine::Ref<engine::SceneObject> oldFace;
     if (!c.holdFaces) {
         ASSERT_EQ(target.View->CardRootTransform()->GetSceneObject().ChildCount(), 1u);
         oldFace = &target.View->CardRootTransform()->GetSceneObject().Child(0);
@@ -359,8 +361,8 @@ TEST_P(MergeCardFaceScaleTest, TheMergeEffectsFollowTheFaceScale) {
     EXPECT_EQ(target.View->CardLevelUpObject()->GetTransform().LocalScale(),
               (engine::Vector3{c.expected, c.expected, c.expected}));
     EXPECT_EQ(faces->calls, 3);
-    if (oldFace) {
-        EXPECT_TRUE(oldFace->IsDestroyPending()) << "the old face is destroyed";
+    if (!c.holdFaces) {
+        EXPECT_TRUE(oldFace.Get() == nullptr || oldFace->IsDestroyPending()) << "the old face is destroyed";
     }
     Steps(2);
     EXPECT_EQ(source.View.Get(), nullptr);
