@@ -24,54 +24,69 @@ constexpr double HourOfGameTime = 60.0 * 60.0;
 // forced last stage after it.
 constexpr std::int64_t FrameLimit = 60 * 60 * 60 * 3 / 2;
 
-class LongRunPlayThrough : public BattlePlayThrough {};
+class LongRunPlayThrough : public BattlePlayThrough {
+protected:
+    // The run with the HP lowered at the first stage start after `limit` seconds of game time.
+    void PlayTheLongRun(double limit) {
+        ASSERT_NO_FATAL_FAILURE(Boot(true));
+        engine::LogCapture capture;
+        longrun::LongRunPlayer player(*play, limit, FrameLimit);
+        const longrun::LongRunReport report = player.Run();
+        std::string faults;
+        for (const std::string& fault : report.Faults) {
+            faults += "\n  " + fault;
+        }
+        std::cout << "long run: " << report.Frames << " frames, " << int(report.GameSeconds)
+                  << " s of game time, " << report.Stages << " battles, " << report.StageClears
+                  << " stage clears, " << report.Picks << " picks, " << report.Merges << " merges in "
+                  << report.MergeLists << " lists, " << report.Kills << " kills, " << report.StagesHit
+                  << " battles with the player hit, " << report.StagesUntouched << " won untouched, "
+                  << report.Purchases << " purchases, record " << report.HighestStage
+                  << (report.HpForced ? ", HP forced to 1" : "") << std::endl;
+        EXPECT_TRUE(report.Faults.empty()) << faults;
+        for (const std::string& drop : report.MissedDrops) {
+            std::cout << "  a drop that merged nothing: " << drop << std::endl;
+        }
+        EXPECT_EQ(report.GameOvers, 1);
+        EXPECT_EQ(report.Restarts, 1);
+        EXPECT_TRUE(report.RestartedWave) << "the restarted battle's first wave was never fought";
+        EXPECT_GE(report.StageClears, 1);
+        EXPECT_GE(report.Picks, 3) << "a pickup after every wave of the first stage";
+        EXPECT_GE(report.Merges, 1);
+        EXPECT_GT(report.Kills, 0);
+        EXPECT_GE(report.StagesHit, 1);
+        EXPECT_EQ(report.StagesHit + report.StagesUntouched, report.Stages - 1)
+            << "every battle but the restarted one";
+        EXPECT_GE(report.HighestStage, 102) << "the record holds the stage cleared into";
+        if (report.HpForced) {
+            EXPECT_EQ(report.ForcedStartHp, 1) << "the stage after the limit starts with the saved HP";
+            EXPECT_GE(report.GameSeconds, limit);
+        } else {
+            EXPECT_LT(report.GameSeconds, limit + 600.0) << "a game over within a stage of the limit";
+        }
+        forced = report.HpForced;
+        // The restart saved the reset run with the kept cards, and the battle plays it.
+        Orrin::Game::SaveDataManager& save = Save();
+        EXPECT_EQ(save.Battle().CurrentWorldId(), 1);
+        EXPECT_EQ(save.Battle().CurrentStageId(), 1);
+        EXPECT_EQ(save.Battle().GameOverCount(), 1);
+        EXPECT_EQ(save.Record().GameOverCount(), 1);
+        EXPECT_FALSE(player.KeptCards().empty());
+        EXPECT_EQ(save.Battle().CarryOverCardIds(), player.KeptCards());
+        EXPECT_EQ(Phase(), BattlePhase::Battling);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+    }
+    bool forced = false;
+};
 
 TEST_F(LongRunPlayThrough, HeadlessASimplePlayerPlaysToItsFirstGameOverAndRestartsOnce) {
-    ASSERT_NO_FATAL_FAILURE(Boot(true));
-    engine::LogCapture capture;
-    longrun::LongRunPlayer player(*play, HourOfGameTime, FrameLimit);
-    const longrun::LongRunReport report = player.Run();
-    std::string faults;
-    for (const std::string& fault : report.Faults) {
-        faults += "\n  " + fault;
-    }
-    std::cout << "long run: " << report.Frames << " frames, " << int(report.GameSeconds)
-              << " s of game time, " << report.Stages << " battles, " << report.StageClears
-              << " stage clears, " << report.Picks << " picks, " << report.Merges << " merges in "
-              << report.MergeLists << " lists, " << report.Kills << " kills, " << report.StagesHit
-              << " battles with the player hit, " << report.StagesUntouched << " won untouched, "
-              << report.Purchases << " purchases, record " << report.HighestStage
-              << (report.HpForced ? ", HP forced to 1" : "") << std::endl;
-    EXPECT_TRUE(report.Faults.empty()) << faults;
-    for (const std::string& drop : report.MissedDrops) {
-        std::cout << "  a drop that merged nothing: " << drop << std::endl;
-    }
-    EXPECT_EQ(report.GameOvers, 1);
-    EXPECT_EQ(report.Restarts, 1);
-    EXPECT_TRUE(report.RestartedWave) << "the restarted battle's first wave was never fought";
-    EXPECT_GE(report.StageClears, 1);
-    EXPECT_GE(report.Picks, 3) << "a pickup after every wave of the first stage";
-    EXPECT_GE(report.Merges, 1);
-    EXPECT_GT(report.Kills, 0);
-    EXPECT_GE(report.StagesHit, 1);
-    EXPECT_EQ(report.StagesHit + report.StagesUntouched, report.Stages - 1)
-        << "every battle but the restarted one";
-    EXPECT_GE(report.HighestStage, 102) << "the record holds the stage cleared into";
-    if (report.HpForced) {
-        EXPECT_EQ(report.ForcedStartHp, 1) << "the stage after the hour starts with the saved HP";
-    } else {
-        EXPECT_LT(report.GameSeconds, HourOfGameTime + 600.0);
-    }
-    // The restart saved the reset run with the kept cards, and the battle plays it.
-    Orrin::Game::SaveDataManager& save = Save();
-    EXPECT_EQ(save.Battle().CurrentWorldId(), 1);
-    EXPECT_EQ(save.Battle().CurrentStageId(), 1);
-    EXPECT_EQ(save.Battle().GameOverCount(), 1);
-    EXPECT_EQ(save.Record().GameOverCount(), 1);
-    EXPECT_FALSE(player.KeptCards().empty());
-    EXPECT_EQ(save.Battle().CarryOverCardIds(), player.KeptCards());
-    EXPECT_EQ(Phase(), BattlePhase::Battling);
-    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+    PlayTheLongRun(HourOfGameTime);
+}
+
+// Past the limit with no game over yet, the next stage starts with the saved HP lowered to 1.
+TEST_F(LongRunPlayThrough, HeadlessPastTheLimitTheNextStageStartsOneHitFromTheEnd) {
+    PlayTheLongRun(1.0);
+    EXPECT_TRUE(forced);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // card of each pickup, merges every pair it can in each merge list (a held drag of one cell onto an
 // equal cell with a next level), closes with OK, buys the cheapest upgrade it can afford in the full
 // shop and starts. It plays until its first game over or the game-time limit, whichever comes first;
-// past the limit with no game over, the saved HP is lowered to 1 as the next stage starts, so that a
+// past the limit with no game over, the HP is lowered to 1 as the next stage starts, so that a
 // game over always comes. At the game over it keeps exactly the required cards and restarts once,
 // and the run ends in the restarted battle's first wave. Every frame it watches what a test checks:
 // the save's record, the money, each kill against the hits on that enemy, the player's HP per stage.
@@ -86,7 +86,7 @@ struct LongRunReport {
     int StagesUntouched = 0; // battles won before any enemy swung at the player
     int GameOvers = 0;
     int Restarts = 0;
-    bool HpForced = false;      // the saved HP was lowered to 1 at a stage start
+    bool HpForced = false;      // the HP was lowered to 1 at a stage start, the saved one with it
     int ForcedStartHp = 0;      // the player's HP at the start of that stage
     bool RestartedWave = false; // the restarted battle reached its first wave's fight
     int HighestStage = 0;       // the record's world * 100 + stage at the end
@@ -390,15 +390,22 @@ private:
         if (Battle::PlayerState* player = flow->Player().get();
             player != nullptr && player != watchedPlayer_) {
             watchedPlayer_ = player;
-            if (forcedScenePending_) {
-                forcedScenePending_ = false;
-                report_.ForcedStartHp = static_cast<int>(player->Hp().Value());
-            }
             playerHp_ = player->Hp().Value();
             watches_.push_back(player->Hp().Subscribe([this](float hp) {
                 stageHpFell_ = stageHpFell_ || hp < playerHp_;
                 playerHp_ = hp;
             }));
+        }
+        if (forcedScenePending_ && watchedPlayer_ != nullptr && Phase() == BattlePhase::WaveMoving) {
+            // The stage clear's save carries the player's HP into the next stage as its scene starts,
+            // before a save written from here could reach it: the started stage's player is set to 1
+            // HP, and the save with it, as a stage loaded from a save with 1 HP starts.
+            forcedScenePending_ = false;
+            flow->Player()->SetHp(static_cast<int>(flow->Player()->MaxHp().Value()), 1.0f);
+            Save().Player().SetCurrentHp(1);
+            Save().Save();
+            report_.ForcedStartHp = static_cast<int>(flow->Player()->Hp().Value());
+            stageHpFell_ = false; // this fall is no enemy's
         }
         for (const std::shared_ptr<Battle::EnemyState>& enemy : flow->EnemyStates()) {
             // Told apart by their serial: a new state may sit where a freed one was.
@@ -445,9 +452,6 @@ private:
             }
         } else if (value == BattlePhase::NextStage && report_.GameOvers == 0 &&
                    report_.GameSeconds >= limitSeconds_) {
-            // The flow has saved the stage clear; the next stage reads the HP from the save.
-            Save().Player().SetCurrentHp(1);
-            Save().Save();
             report_.HpForced = true;
             forcedScenePending_ = true;
         } else if (value == BattlePhase::Battling && restartedScene_) {
