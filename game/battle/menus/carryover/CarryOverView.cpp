@@ -19,10 +19,7 @@ std::string CarryOverView::KeepCountText(int selected, int required) {
 
 void CarryOverView::Show(std::function<void()> onRestart) {
     onRestart_ = std::move(onRestart);
-    if (!HasStarted()) {
-        shownBeforeStart_ = true;
-    }
-    SetActive(true);
+    reveal_.Show(*this, nullptr);
 }
 
 void CarryOverView::SetCount(int selected, int required) {
@@ -56,26 +53,19 @@ void CarryOverView::OnStart() {
             })
             .AddTo(*this);
         // A Show before this first frame has already written its count; that count stands.
-        if (!shownBeforeStart_) {
+        if (!reveal_.ShownBeforeStart()) {
             button->SetInteractable(false);
         }
     }
     SetText(CarryOverTextSlot::HeaderTitle, LocalizedText::Get(TextId::CarryOver));
     SetText(CarryOverTextSlot::Button, LocalizedText::Get(TextId::Restart));
-    // A Show that came before this first frame stands: hiding now would swallow it.
-    if (!shownBeforeStart_) {
-        SetActive(false);
-    }
+    reveal_.Start(*this);
 }
 
 void CarryOverView::SetText(CarryOverTextSlot slot, std::string text) {
     if (engine::ui::Text* label = Text(slot)) {
         label->SetText(std::move(text));
     }
-}
-
-void CarryOverView::SetActive(bool visible) {
-    GetSceneObject().SetActive(visible);
 }
 
 } // namespace Orrin::Game::Quillon::Battle

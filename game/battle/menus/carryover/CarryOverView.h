@@ -12,6 +12,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/battle/element/WindowReveal.h"
 #include "game/battle/menus/carryover/CarryOverTextSlot.h"
 
 namespace engine {
@@ -52,13 +53,12 @@ protected:
 
 private:
     void SetText(CarryOverTextSlot slot, std::string text);
-    void SetActive(bool visible);
 
     engine::Ref<ButtonView> _restartButton;
     engine::Ref<engine::RectTransform> _cardRoot;
     std::array<engine::Ref<engine::ui::Text>, static_cast<std::size_t>(CarryOverTextSlot::Count)> _texts;
     std::function<void()> onRestart_;
-    bool shownBeforeStart_ = false;
+    WindowReveal reveal_;
 };
 
 } // namespace Orrin::Game::Quillon::Battle

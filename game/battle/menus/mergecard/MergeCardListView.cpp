@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/async/Wait.h"
-#include "engine/core/Error.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -15,21 +13,11 @@ namespace Orrin::Game::Quillon::Battle {
 
 void MergeCardListView::Show(std::function<void()> onClose) {
     onClose_ = std::move(onClose);
-    if (!HasStarted()) {
-        shownBeforeStart_ = true;
-    }
-    GetSceneObject().SetActive(true);
-    if (engine::SceneObject* window = _windowObject.Get()) {
-        window->SetActive(false);
-    }
-    windowCancellation_.Cancel();
-    // Held as a member: the link to the view's destruction lasts as long as the source does.
-    windowCancellation_ = engine::CancellationTokenSource::CreateLinked({DestroyCancellationToken()});
-    ShowWindowNextFrameAsync(windowCancellation_.Token()).Forget();
+    reveal_.Show(*this, _windowObject.Get());
 }
 
 void MergeCardListView::Hide() {
-    windowCancellation_.Cancel();
+    reveal_.Cancel();
     GetSceneObject().SetActive(false);
 }
 
@@ -73,21 +61,7 @@ void MergeCardListView::OnStart() {
     }
     SetText(MergeCardListTextSlot::HeaderTitle, LocalizedText::Get(TextId::Merge));
     SetText(MergeCardListTextSlot::Button, LocalizedText::Get(TextId::OK));
-    // A Show that came before this first frame stands: hiding now would swallow it.
-    if (!shownBeforeStart_) {
-        GetSceneObject().SetActive(false);
-    }
-}
-
-engine::Task<void> MergeCardListView::ShowWindowNextFrameAsync(engine::CancellationToken ct) {
-    try {
-        co_await engine::NextFrame(ct);
-    } catch (const engine::OperationCanceled&) {
-        co_return; // hidden, shown again or destroyed meanwhile
-    }
-    if (engine::SceneObject* window = _windowObject.Get()) {
-        window->SetActive(true);
-    }
+    reveal_.Start(*this);
 }
 
 void MergeCardListView::SetText(MergeCardListTextSlot slot, std::string text) {

@@ -9,10 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/async/CancellationToken.h"
-#include "engine/async/Task.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/battle/element/WindowReveal.h"
 #include "game/battle/menus/mergecard/MergeCardListTextSlot.h"
 
 namespace engine {
@@ -56,7 +55,6 @@ protected:
     void OnStart() override;
 
 private:
-    engine::Task<void> ShowWindowNextFrameAsync(engine::CancellationToken ct);
     void SetText(MergeCardListTextSlot slot, std::string text);
 
     engine::Ref<ButtonView> _closeButton;
@@ -65,8 +63,7 @@ private:
     std::array<engine::Ref<engine::ui::Text>, static_cast<std::size_t>(MergeCardListTextSlot::Count)> _texts;
     engine::Ref<engine::RectTransform> _viewport;
     std::function<void()> onClose_;
-    bool shownBeforeStart_ = false;
-    engine::CancellationTokenSource windowCancellation_;
+    WindowReveal reveal_;
 };
 
 } // namespace Orrin::Game::Quillon::Battle

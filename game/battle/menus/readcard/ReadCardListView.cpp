@@ -3,8 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/async/Wait.h"
-#include "engine/core/Error.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -16,21 +14,11 @@ namespace Orrin::Game::Quillon::Battle {
 
 void ReadCardListView::Show(std::function<void()> onClose) {
     onClose_ = std::move(onClose);
-    if (!HasStarted()) {
-        shownBeforeStart_ = true;
-    }
-    GetSceneObject().SetActive(true);
-    if (engine::SceneObject* window = _windowObject.Get()) {
-        window->SetActive(false);
-    }
-    windowCancellation_.Cancel();
-    // Held as a member: the link to the view's destruction lasts as long as the source does.
-    windowCancellation_ = engine::CancellationTokenSource::CreateLinked({DestroyCancellationToken()});
-    ShowWindowNextFrameAsync(windowCancellation_.Token()).Forget();
+    reveal_.Show(*this, _windowObject.Get());
 }
 
 void ReadCardListView::Hide() {
-    windowCancellation_.Cancel();
+    reveal_.Cancel();
     GetSceneObject().SetActive(false);
     if (engine::RectTransform* root = _cardRoot.Get()) {
         engine::SceneObject& rootObject = root->GetSceneObject();
@@ -67,21 +55,7 @@ void ReadCardListView::OnStart() {
     }
     SetText(ReadCardListTextSlot::HeaderTitle, LocalizedText::Get(TextId::CardList));
     SetText(ReadCardListTextSlot::Button, LocalizedText::Get(TextId::Close));
-    // A Show that came before this first frame stands: hiding now would swallow it.
-    if (!shownBeforeStart_) {
-        GetSceneObject().SetActive(false);
-    }
-}
-
-engine::Task<void> ReadCardListView::ShowWindowNextFrameAsync(engine::CancellationToken ct) {
-    try {
-        co_await engine::NextFrame(ct);
-    } catch (const engine::OperationCanceled&) {
-        co_return; // hidden, shown again or destroyed meanwhile
-    }
-    if (engine::SceneObject* window = _windowObject.Get()) {
-        window->SetActive(true);
-    }
+    reveal_.Start(*this);
 }
 
 void ReadCardListView::SetText(ReadCardListTextSlot slot, std::string text) {

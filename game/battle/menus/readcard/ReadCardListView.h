@@ -8,10 +8,9 @@
 #include <array>
 #include <functional>
 
-#include "engine/async/CancellationToken.h"
-#include "engine/async/Task.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/battle/element/WindowReveal.h"
 #include "game/battle/menus/readcard/ReadCardListTextSlot.h"
 
 namespace engine {
@@ -50,7 +49,6 @@ protected:
     void OnStart() override;
 
 private:
-    engine::Task<void> ShowWindowNextFrameAsync(engine::CancellationToken ct);
     void SetText(ReadCardListTextSlot slot, std::string text);
 
     engine::Ref<ButtonView> _closeButton;
@@ -58,8 +56,7 @@ private:
     engine::Ref<engine::SceneObject> _windowObject;
     std::array<engine::Ref<engine::ui::Text>, static_cast<std::size_t>(ReadCardListTextSlot::Count)> _texts;
     std::function<void()> onClose_;
-    bool shownBeforeStart_ = false;
-    engine::CancellationTokenSource windowCancellation_;
+    WindowReveal reveal_;
 };
 
 } // namespace Orrin::Game::Quillon::Battle
