@@ -23,24 +23,17 @@ void CarryOverView::Show(std::function<void()> onRestart) {
 }
 
 void CarryOverView::SetCount(int selected, int required) {
-    SetText(CarryOverTextSlot::KeepCount, KeepCountText(selected, required));
+    _texts.SetText(CarryOverTextSlot::KeepCount, KeepCountText(selected, required));
     if (ButtonView* button = _restartButton.Get()) {
         button->SetInteractable(selected == required);
     }
-}
-
-engine::ui::Text* CarryOverView::Text(CarryOverTextSlot slot) const {
-    const auto index = static_cast<std::size_t>(slot);
-    return index < _texts.size() ? _texts[index].Get() : nullptr;
 }
 
 void CarryOverView::SetFields(ButtonView* restartButton, engine::RectTransform* cardRoot,
                               const TextArray& texts) {
     _restartButton = restartButton;
     _cardRoot = cardRoot;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        _texts[i] = texts[i];
-    }
+    _texts.Set(texts);
 }
 
 void CarryOverView::OnStart() {
@@ -57,15 +50,9 @@ void CarryOverView::OnStart() {
             button->SetInteractable(false);
         }
     }
-    SetText(CarryOverTextSlot::HeaderTitle, LocalizedText::Get(TextId::CarryOver));
-    SetText(CarryOverTextSlot::Button, LocalizedText::Get(TextId::Restart));
+    _texts.SetText(CarryOverTextSlot::HeaderTitle, LocalizedText::Get(TextId::CarryOver));
+    _texts.SetText(CarryOverTextSlot::Button, LocalizedText::Get(TextId::Restart));
     reveal_.Start(*this);
-}
-
-void CarryOverView::SetText(CarryOverTextSlot slot, std::string text) {
-    if (engine::ui::Text* label = Text(slot)) {
-        label->SetText(std::move(text));
-    }
 }
 
 } // namespace Orrin::Game::Quillon::Battle

@@ -12,6 +12,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/battle/element/SlotTexts.h"
 #include "game/battle/element/WindowReveal.h"
 #include "game/battle/menus/carryover/CarryOverTextSlot.h"
 
@@ -28,7 +29,7 @@ class ButtonView;
 
 class CarryOverView final : public engine::Component {
 public:
-    using TextArray = std::array<engine::ui::Text*, static_cast<std::size_t>(CarryOverTextSlot::Count)>;
+    using TextArray = SlotTexts<CarryOverTextSlot>::Array;
 
     // The count label's text for `selected` kept cards of `required`, e.g. "Keep 2 / 3".
     static std::string KeepCountText(int selected, int required);
@@ -41,7 +42,7 @@ public:
     // Where the cells go; laid out as a grid.
     engine::RectTransform* CardRoot() const { return _cardRoot.Get(); }
     ButtonView* RestartButton() const { return _restartButton.Get(); }
-    engine::ui::Text* Text(CarryOverTextSlot slot) const;
+    engine::ui::Text* Text(CarryOverTextSlot slot) const { return _texts.Get(slot); }
 
     // The template's fields.
     void SetFields(ButtonView* restartButton, engine::RectTransform* cardRoot, const TextArray& texts);
@@ -52,11 +53,9 @@ protected:
     void OnStart() override;
 
 private:
-    void SetText(CarryOverTextSlot slot, std::string text);
-
     engine::Ref<ButtonView> _restartButton;
     engine::Ref<engine::RectTransform> _cardRoot;
-    std::array<engine::Ref<engine::ui::Text>, static_cast<std::size_t>(CarryOverTextSlot::Count)> _texts;
+    SlotTexts<CarryOverTextSlot> _texts;
     std::function<void()> onRestart_;
     WindowReveal reveal_;
 };

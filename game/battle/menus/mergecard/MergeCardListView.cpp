@@ -32,20 +32,13 @@ void MergeCardListView::DestroyAllCard() {
     }
 }
 
-engine::ui::Text* MergeCardListView::Text(MergeCardListTextSlot slot) const {
-    const auto index = static_cast<std::size_t>(slot);
-    return index < _texts.size() ? _texts[index].Get() : nullptr;
-}
-
 void MergeCardListView::SetFields(ButtonView* closeButton, engine::RectTransform* cardRoot,
                                   engine::SceneObject* windowObject, const TextArray& texts,
                                   engine::RectTransform* viewport) {
     _closeButton = closeButton;
     _cardRoot = cardRoot;
     _windowObject = windowObject;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        _texts[i] = texts[i];
-    }
+    _texts.Set(texts);
     _viewport = viewport;
 }
 
@@ -59,15 +52,9 @@ void MergeCardListView::OnStart() {
             })
             .AddTo(*this);
     }
-    SetText(MergeCardListTextSlot::HeaderTitle, LocalizedText::Get(TextId::Merge));
-    SetText(MergeCardListTextSlot::Button, LocalizedText::Get(TextId::OK));
+    _texts.SetText(MergeCardListTextSlot::HeaderTitle, LocalizedText::Get(TextId::Merge));
+    _texts.SetText(MergeCardListTextSlot::Button, LocalizedText::Get(TextId::OK));
     reveal_.Start(*this);
-}
-
-void MergeCardListView::SetText(MergeCardListTextSlot slot, std::string text) {
-    if (engine::ui::Text* label = Text(slot)) {
-        label->SetText(std::move(text));
-    }
 }
 
 } // namespace Orrin::Game::Quillon::Battle

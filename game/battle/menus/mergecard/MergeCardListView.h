@@ -11,6 +11,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/battle/element/SlotTexts.h"
 #include "game/battle/element/WindowReveal.h"
 #include "game/battle/menus/mergecard/MergeCardListTextSlot.h"
 
@@ -28,7 +29,7 @@ class ButtonView;
 
 class MergeCardListView final : public engine::Component {
 public:
-    using TextArray = std::array<engine::ui::Text*, static_cast<std::size_t>(MergeCardListTextSlot::Count)>;
+    using TextArray = SlotTexts<MergeCardListTextSlot>::Array;
 
     // Stores onClose, activates the view and shows the window body from the next frame on (a later
     // Show or Hide takes over a pending one).
@@ -43,7 +44,7 @@ public:
     engine::RectTransform* Viewport() const { return _viewport.Get(); }
     ButtonView* CloseButton() const { return _closeButton.Get(); }
     engine::SceneObject* WindowObject() const { return _windowObject.Get(); }
-    engine::ui::Text* Text(MergeCardListTextSlot slot) const;
+    engine::ui::Text* Text(MergeCardListTextSlot slot) const { return _texts.Get(slot); }
 
     // The template's fields.
     void SetFields(ButtonView* closeButton, engine::RectTransform* cardRoot,
@@ -55,12 +56,10 @@ protected:
     void OnStart() override;
 
 private:
-    void SetText(MergeCardListTextSlot slot, std::string text);
-
     engine::Ref<ButtonView> _closeButton;
     engine::Ref<engine::RectTransform> _cardRoot;
     engine::Ref<engine::SceneObject> _windowObject;
-    std::array<engine::Ref<engine::ui::Text>, static_cast<std::size_t>(MergeCardListTextSlot::Count)> _texts;
+    SlotTexts<MergeCardListTextSlot> _texts;
     engine::Ref<engine::RectTransform> _viewport;
     std::function<void()> onClose_;
     WindowReveal reveal_;

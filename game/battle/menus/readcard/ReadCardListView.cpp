@@ -28,19 +28,12 @@ void ReadCardListView::Hide() {
     }
 }
 
-engine::ui::Text* ReadCardListView::Text(ReadCardListTextSlot slot) const {
-    const auto index = static_cast<std::size_t>(slot);
-    return index < _texts.size() ? _texts[index].Get() : nullptr;
-}
-
 void ReadCardListView::SetFields(ButtonView* closeButton, engine::RectTransform* cardRoot,
                                  engine::SceneObject* windowObject, const TextArray& texts) {
     _closeButton = closeButton;
     _cardRoot = cardRoot;
     _windowObject = windowObject;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        _texts[i] = texts[i];
-    }
+    _texts.Set(texts);
 }
 
 void ReadCardListView::OnStart() {
@@ -53,15 +46,9 @@ void ReadCardListView::OnStart() {
             })
             .AddTo(*this);
     }
-    SetText(ReadCardListTextSlot::HeaderTitle, LocalizedText::Get(TextId::CardList));
-    SetText(ReadCardListTextSlot::Button, LocalizedText::Get(TextId::Close));
+    _texts.SetText(ReadCardListTextSlot::HeaderTitle, LocalizedText::Get(TextId::CardList));
+    _texts.SetText(ReadCardListTextSlot::Button, LocalizedText::Get(TextId::Close));
     reveal_.Start(*this);
-}
-
-void ReadCardListView::SetText(ReadCardListTextSlot slot, std::string text) {
-    if (engine::ui::Text* label = Text(slot)) {
-        label->SetText(std::move(text));
-    }
 }
 
 } // namespace Orrin::Game::Quillon::Battle

@@ -10,6 +10,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/battle/element/SlotTexts.h"
 #include "game/battle/element/WindowReveal.h"
 #include "game/battle/menus/readcard/ReadCardListTextSlot.h"
 
@@ -27,7 +28,7 @@ class ButtonView;
 
 class ReadCardListView final : public engine::Component {
 public:
-    using TextArray = std::array<engine::ui::Text*, static_cast<std::size_t>(ReadCardListTextSlot::Count)>;
+    using TextArray = SlotTexts<ReadCardListTextSlot>::Array;
 
     // Stores onClose, activates the view and shows the window body from the next frame on (a later
     // Show or Hide takes over a pending one).
@@ -38,7 +39,7 @@ public:
     engine::RectTransform* CardRoot() const { return _cardRoot.Get(); }
     ButtonView* CloseButton() const { return _closeButton.Get(); }
     engine::SceneObject* WindowObject() const { return _windowObject.Get(); }
-    engine::ui::Text* Text(ReadCardListTextSlot slot) const;
+    engine::ui::Text* Text(ReadCardListTextSlot slot) const { return _texts.Get(slot); }
 
     // The template's fields.
     void SetFields(ButtonView* closeButton, engine::RectTransform* cardRoot,
@@ -49,12 +50,10 @@ protected:
     void OnStart() override;
 
 private:
-    void SetText(ReadCardListTextSlot slot, std::string text);
-
     engine::Ref<ButtonView> _closeButton;
     engine::Ref<engine::RectTransform> _cardRoot;
     engine::Ref<engine::SceneObject> _windowObject;
-    std::array<engine::Ref<engine::ui::Text>, static_cast<std::size_t>(ReadCardListTextSlot::Count)> _texts;
+    SlotTexts<ReadCardListTextSlot> _texts;
     std::function<void()> onClose_;
     WindowReveal reveal_;
 };
