@@ -147,4 +147,20 @@ HudBuilder::ScrollGrid HudBuilder::ScrollingGrid(engine::SceneObject& parent,
     return {&backdrop, viewport.GetRectTransform(), &contentRect};
 }
 
+HudBuilder::CardWindow HudBuilder::CardWindowFrame(engine::SceneObject& parent,
+                                                   const CardWindowSettings& settings) {
+    engine::SceneObject& root = Stretched(settings.RootName, parent);
+    Blocker(Stretched(settings.BackdropName, root), HudArt::Backdrop, false, settings.BackdropAlpha);
+
+    engine::SceneObject& window = Place(settings.WindowName, root, {0.0f, 0.0f}, settings.WindowSize);
+    Picture(Stretched(settings.PanelName, window), settings.PanelArt, true);
+    engine::SceneObject& header =
+        Place(settings.HeaderName, window, settings.HeaderPosition, settings.HeaderSize);
+    Picture(header, HudArt::WindowHeader, true);
+    auto& headerText =
+        Label(settings.HeaderTextName, header, {0.0f, 8.0f}, {settings.HeaderSize.x - 200.0f, 96.0f},
+              settings.HeaderFontSize, settings.TextColor, settings.HeaderOutlineColor);
+    return {&root, &window, &headerText};
+}
+
 } // namespace Orrin::Game::Quillon::Battle

@@ -88,6 +88,32 @@ public:
         engine::RectTransform* Content = nullptr;
     };
     static ScrollGrid ScrollingGrid(engine::SceneObject& parent, const ScrollGridSettings& settings);
+
+    // The card windows' frame: a root filling `parent`, on it a sheet of black at `BackdropAlpha`
+    // that takes the taps over the battle and the window centred, faced with its panel art (sliced),
+    // with the header plate and its label (a bold outlined text 200 narrower than the plate, 8 up).
+    struct CardWindowSettings {
+        std::string_view RootName;
+        std::string_view BackdropName;
+        float BackdropAlpha = 0.0f;
+        std::string_view WindowName;
+        engine::Vector2 WindowSize;
+        std::string_view PanelName;
+        std::string_view PanelArt;
+        std::string_view HeaderName;
+        engine::Vector2 HeaderPosition;
+        engine::Vector2 HeaderSize;
+        std::string_view HeaderTextName;
+        int HeaderFontSize = 0;
+        engine::Color TextColor;
+        engine::Color HeaderOutlineColor;
+    };
+    struct CardWindow {
+        engine::SceneObject* Root = nullptr;
+        engine::SceneObject* Window = nullptr;
+        engine::ui::Text* HeaderText = nullptr;
+    };
+    static CardWindow CardWindowFrame(engine::SceneObject& parent, const CardWindowSettings& settings);
 };
 
 } // namespace Orrin::Game::Quillon::Battle

@@ -31,20 +31,21 @@ constexpr HudBuilder::ScrollGridSettings GridSettings{Template::ViewportName,
                                                       Template::ColumnCount,
                                                       Template::GridPadding};
 
+constexpr HudBuilder::CardWindowSettings WindowSettings{
+    Template::ListName,       Template::BackdropName,      Template::BackdropAlpha,  Template::WindowName,
+    Template::WindowSize,     Template::PanelName,         HudArt::MergeListWindow,  Template::HeaderName,
+    Template::HeaderPosition, Template::HeaderSize,        Template::HeaderTextName, Template::HeaderFontSize,
+    Template::TextColor,      Template::HeaderOutlineColor};
+
 } // namespace
 
 MergeCardListView& MergeCardListTemplate::Build(engine::SceneObject& parent) {
     // Its own object: the window hides itself before its first frame, the scope must still start.
     engine::SceneObject& scopeObject = HudBuilder::Stretched(ScopeName, parent);
-    engine::SceneObject& list = HudBuilder::Stretched(ListName, parent);
-    HudBuilder::Blocker(HudBuilder::Stretched(BackdropName, list), HudArt::Backdrop, false, BackdropAlpha);
-
-    engine::SceneObject& window = HudBuilder::Place(WindowName, list, {0.0f, 0.0f}, WindowSize);
-    HudBuilder::Picture(HudBuilder::Stretched(PanelName, window), HudArt::MergeListWindow, true);
-    engine::SceneObject& header = HudBuilder::Place(HeaderName, window, HeaderPosition, HeaderSize);
-    HudBuilder::Picture(header, HudArt::WindowHeader, true);
-    auto& headerText = HudBuilder::Label(HeaderTextName, header, {0.0f, 8.0f}, {HeaderSize.x - 200.0f, 96.0f},
-                                         HeaderFontSize, TextColor, HeaderOutlineColor);
+    const HudBuilder::CardWindow frame = HudBuilder::CardWindowFrame(parent, WindowSettings);
+    engine::SceneObject& list = *frame.Root;
+    engine::SceneObject& window = *frame.Window;
+    engine::ui::Text& headerText = *frame.HeaderText;
     const HudBuilder::ScrollGrid grid = HudBuilder::ScrollingGrid(list, GridSettings);
     engine::RectTransform* viewport = grid.Viewport;
     engine::RectTransform& cardRoot = *grid.Content;

@@ -268,4 +268,64 @@ TEST_F(HudBuilderTest, AScrollingGridClipsItsCellsAndGrowsDownwardWithThem) {
     }
 }
 
+TEST_F(HudBuilderTest, ACardWindowFrameDimsWhatLiesBeneathAndCentresItsWindowWithAHeaderLabel) {
+    const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    const engine::Color outline{0.1f, 0.2f, 0.3f, 1.0f};
+    const HudBuilder::CardWindowSettings settings{"List",
+                                                  "Backdrop",
+                                                  0.5f,
+                                                  "Window",
+                                                  {300.0f, 260.0f},
+                                                  "Panel",
+                                                  HudArt::ReadCardWindow,
+                                                  "Header",
+                                                  {0.0f, 100.0f},
+                                                  {260.0f, 60.0f},
+                                                  "HeaderText",
+                                                  40,
+                                                  white,
+                                                  outline};
+    const HudBuilder::CardWindow frame = HudBuilder::CardWindowFrame(parent, settings);
+    ASSERT_NE(frame.Root, nullptr);
+    ASSERT_NE(frame.Window, nullptr);
+    ASSERT_NE(frame.HeaderText, nullptr);
+    engine::SceneObject& root = *frame.Root;
+    EXPECT_EQ(root.Name(), "List");
+    EXPECT_EQ(root.GetTransform().ParentObject(), &parent);
+    EXPECT_EQ(Size(root), (engine::Vector2{400.0f, 300.0f}));
+    ASSERT_EQ(root.ChildCount(), 2u);
+
+    // The backdrop first, so the window draws over it.
+    engine::SceneObject& backdrop = root.Child(0);
+    EXPECT_EQ(backdrop.Name(), "Backdrop");
+    EXPECT_EQ(Size(backdrop), (engine::Vector2{400.0f, 300.0f}));
+    auto* sheet = backdrop.GetComponent<engine::ui::Image>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->RaycastTarget());
+    EXPECT_FLOAT_EQ(sheet->GetColor().a, 0.5f);
+
+    engine::SceneObject& window = *frame.Window;
+    EXPECT_EQ(&root.Child(1), &window);
+    EXPECT_EQ(window.Name(), "Window");
+    EXPECT_EQ(Size(window), (engine::Vector2{300.0f, 260.0f}));
+    EXPECT_EQ(Where(window), (engine::Vector2{0.0f, 0.0f}));
+    ASSERT_EQ(window.ChildCount(), 2u);
+    engine::SceneObject& panel = window.Child(0);
+    EXPECT_EQ(panel.Name(), "Panel");
+    EXPECT_EQ(Size(panel), (engine::Vector2{300.0f, 260.0f}));
+    ASSERT_NE(panel.GetComponent<engine::ui::Image>(), nullptr);
+    EXPECT_EQ(panel.GetComponent<engine::ui::Image>()->Type(), engine::ui::ImageType::Sliced);
+    EXPECT_FALSE(panel.GetComponent<engine::ui::Image>()->RaycastTarget());
+
+    engine::SceneObject& header = window.Child(1);
+    EXPECT_EQ(header.Name(), "Header");
+    EXPECT_EQ(Where(header), (engine::Vector2{0.0f, 100.0f}));
+    engine::SceneObject& label = frame.HeaderText->GetSceneObject();
+    EXPECT_EQ(label.Name(), "HeaderText");
+    EXPECT_EQ(label.GetTransform().ParentObject(), &header);
+    EXPECT_EQ(Size(label), (engine::Vector2{60.0f, 96.0f}));
+    EXPECT_EQ(Where(label), (engine::Vector2{0.0f, 8.0f}));
+    EXPECT_EQ(frame.HeaderText->FontSize(), 40);
+}
+
 } // namespace
