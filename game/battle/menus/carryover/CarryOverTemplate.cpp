@@ -2,8 +2,6 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/menus/cardsort/SortButtonTemplate.h"
 #include "game/battle/menus/carryover/CarryOverLifetimeScope.h"
@@ -37,6 +35,13 @@ constexpr HudBuilder::CardWindowSettings WindowSettings{
     Template::HeaderPosition, Template::HeaderSize,        Template::HeaderTextName, Template::HeaderFontSize,
     Template::TextColor,      Template::HeaderOutlineColor};
 
+constexpr HudBuilder::LabelledButtonSettings RestartButtonSettings{
+    Template::RestartButtonName, Template::RestartButtonPosition,
+    Template::RestartButtonSize, HudArt::CarryOverRestartButton,
+    Template::LabelName,         Template::ButtonFontSize,
+    Template::TextColor,         Template::RestartOutlineColor,
+    Template::RestartMaskName,   Template::DisableMaskAlpha};
+
 } // namespace
 
 CarryOverView& CarryOverTemplate::Build(engine::SceneObject& parent) {
@@ -54,17 +59,9 @@ CarryOverView& CarryOverTemplate::Build(engine::SceneObject& parent) {
                                             TextColor, KeepCountOutlineColor);
     engine::RectTransform& cardRoot = *HudBuilder::ScrollingGrid(root, GridSettings).Content;
 
-    auto& restart = HudBuilder::FaceButton(RestartButtonName, root, RestartButtonPosition, RestartButtonSize,
-                                           HudArt::CarryOverRestartButton, true);
-    auto& label = HudBuilder::Label(LabelName, restart.GetSceneObject(), {0.0f, 6.0f},
-                                    {RestartButtonSize.x - 30.0f, RestartButtonSize.y - 24.0f},
-                                    ButtonFontSize, TextColor, RestartOutlineColor);
-    // Drawn over the button as its sibling: it takes the taps while the count is not the required one.
-    auto& restartMask = HudBuilder::Blocker(
-        HudBuilder::Place(RestartMaskName, root, RestartButtonPosition, RestartButtonSize), HudArt::Mask,
-        true, DisableMaskAlpha);
-    auto& restartView = restart.GetSceneObject().AddComponent<ButtonView>();
-    restartView.SetFields(&restart, &label, &restartMask);
+    // Its mask takes the taps while the count is not the required one.
+    ButtonView& restartView = HudBuilder::LabelledButton(root, RestartButtonSettings);
+    engine::ui::Text& label = *restartView.ButtonText();
 
     SortButtonView& sortButton = SortButtonTemplate::Build(root, SortButtonPosition);
 

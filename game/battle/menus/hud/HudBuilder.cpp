@@ -13,6 +13,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/battle/menus/hud/ButtonView.h"
 #include "game/battle/menus/hud/HudArt.h"
 
 namespace Orrin::Game::Quillon::Battle {
@@ -161,6 +162,21 @@ HudBuilder::CardWindow HudBuilder::CardWindowFrame(engine::SceneObject& parent,
         Label(settings.HeaderTextName, header, {0.0f, 8.0f}, {settings.HeaderSize.x - 200.0f, 96.0f},
               settings.HeaderFontSize, settings.TextColor, settings.HeaderOutlineColor);
     return {&root, &window, &headerText};
+}
+
+ButtonView& HudBuilder::LabelledButton(engine::SceneObject& parent, const LabelledButtonSettings& settings) {
+    auto& button = FaceButton(settings.Name, parent, settings.Position, settings.Size, settings.Face, true);
+    auto& label = Label(settings.LabelName, button.GetSceneObject(), {0.0f, 6.0f},
+                        {settings.Size.x - 30.0f, settings.Size.y - 24.0f}, settings.FontSize,
+                        settings.TextColor, settings.OutlineColor);
+    engine::ui::Image* mask = nullptr;
+    if (!settings.MaskName.empty()) {
+        mask = &Blocker(Place(settings.MaskName, parent, settings.Position, settings.Size), HudArt::Mask,
+                        true, settings.MaskAlpha);
+    }
+    auto& view = button.GetSceneObject().AddComponent<ButtonView>();
+    view.SetFields(&button, &label, mask);
+    return view;
 }
 
 } // namespace Orrin::Game::Quillon::Battle

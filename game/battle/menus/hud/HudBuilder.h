@@ -25,6 +25,8 @@ class Text;
 
 namespace Orrin::Game::Quillon::Battle {
 
+class ButtonView;
+
 class HudBuilder {
 public:
     // Place: a rectangle of `size` centred `position` from its parent's centre. Stretched: a
@@ -114,6 +116,23 @@ public:
         engine::ui::Text* HeaderText = nullptr;
     };
     static CardWindow CardWindowFrame(engine::SceneObject& parent, const CardWindowSettings& settings);
+
+    // A face button (sliced) with its label (the face but for 30 across and 24 up and down, 6 up)
+    // and its ButtonView. With a `MaskName`, a sheet of black at `MaskAlpha` in the button's place,
+    // its sibling drawn over it, is the view's disable mask that takes the taps.
+    struct LabelledButtonSettings {
+        std::string_view Name;
+        engine::Vector2 Position;
+        engine::Vector2 Size;
+        std::string_view Face;
+        std::string_view LabelName;
+        int FontSize = 0;
+        engine::Color TextColor;
+        engine::Color OutlineColor;
+        std::string_view MaskName; // empty: no disable mask
+        float MaskAlpha = 0.0f;
+    };
+    static ButtonView& LabelledButton(engine::SceneObject& parent, const LabelledButtonSettings& settings);
 };
 
 } // namespace Orrin::Game::Quillon::Battle

@@ -2,8 +2,6 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/menus/cardsort/SortButtonTemplate.h"
 #include "game/battle/menus/hud/ButtonView.h"
@@ -37,6 +35,10 @@ constexpr HudBuilder::CardWindowSettings WindowSettings{
     Template::HeaderPosition, Template::HeaderSize,        Template::HeaderTextName, Template::HeaderFontSize,
     Template::TextColor,      Template::HeaderOutlineColor};
 
+constexpr HudBuilder::LabelledButtonSettings OkButtonSettings{
+    Template::OkButtonName, Template::OkButtonPosition, Template::OkButtonSize, HudArt::PickupOkButton,
+    Template::LabelName,    Template::ButtonFontSize,   Template::TextColor,    Template::OkOutlineColor};
+
 } // namespace
 
 MergeCardListView& MergeCardListTemplate::Build(engine::SceneObject& parent) {
@@ -50,13 +52,8 @@ MergeCardListView& MergeCardListTemplate::Build(engine::SceneObject& parent) {
     engine::RectTransform* viewport = grid.Viewport;
     engine::RectTransform& cardRoot = *grid.Content;
 
-    auto& ok = HudBuilder::FaceButton(OkButtonName, list, OkButtonPosition, OkButtonSize,
-                                      HudArt::PickupOkButton, true);
-    auto& label = HudBuilder::Label(LabelName, ok.GetSceneObject(), {0.0f, 6.0f},
-                                    {OkButtonSize.x - 30.0f, OkButtonSize.y - 24.0f}, ButtonFontSize,
-                                    TextColor, OkOutlineColor);
-    auto& okView = ok.GetSceneObject().AddComponent<ButtonView>();
-    okView.SetFields(&ok, &label, nullptr);
+    ButtonView& okView = HudBuilder::LabelledButton(list, OkButtonSettings);
+    engine::ui::Text& label = *okView.ButtonText();
 
     SortButtonView& sortButton = SortButtonTemplate::Build(list, SortButtonPosition);
 

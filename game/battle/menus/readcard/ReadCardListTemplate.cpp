@@ -2,8 +2,6 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/menus/cardsort/SortButtonTemplate.h"
 #include "game/battle/menus/hud/ButtonView.h"
@@ -31,6 +29,11 @@ constexpr HudBuilder::CardWindowSettings WindowSettings{
     Template::HeaderPosition, Template::HeaderSize,        Template::HeaderTextName, Template::HeaderFontSize,
     Template::TextColor,      Template::HeaderOutlineColor};
 
+constexpr HudBuilder::LabelledButtonSettings CloseButtonSettings{
+    Template::CloseButtonName,   Template::CloseButtonPosition, Template::CloseButtonSize,
+    HudArt::ReadCardCloseButton, Template::LabelName,           Template::ButtonFontSize,
+    Template::TextColor,         Template::CloseOutlineColor};
+
 } // namespace
 
 ReadCardListView& ReadCardListTemplate::Build(engine::SceneObject& parent) {
@@ -43,13 +46,8 @@ ReadCardListView& ReadCardListTemplate::Build(engine::SceneObject& parent) {
     engine::RectTransform& cardRoot = *HudBuilder::ScrollingGrid(window, GridSettings).Content;
 
     // The close button sits on the list itself, so it answers from the opening frame on.
-    auto& close = HudBuilder::FaceButton(CloseButtonName, list, CloseButtonPosition, CloseButtonSize,
-                                         HudArt::ReadCardCloseButton, true);
-    auto& label = HudBuilder::Label(LabelName, close.GetSceneObject(), {0.0f, 6.0f},
-                                    {CloseButtonSize.x - 30.0f, CloseButtonSize.y - 24.0f}, ButtonFontSize,
-                                    TextColor, CloseOutlineColor);
-    auto& closeView = close.GetSceneObject().AddComponent<ButtonView>();
-    closeView.SetFields(&close, &label, nullptr);
+    ButtonView& closeView = HudBuilder::LabelledButton(list, CloseButtonSettings);
+    engine::ui::Text& label = *closeView.ButtonText();
 
     // Beside the header, at the window's top right, answering from the opening frame on like close.
     SortButtonView& sortButton = SortButtonTemplate::Build(list, SortButtonPosition);

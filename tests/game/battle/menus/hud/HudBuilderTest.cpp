@@ -21,6 +21,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/battle/menus/hud/ButtonView.h"
 #include "game/battle/menus/hud/HudArt.h"
 #include "game/battle/menus/hud/HudTestSupport.h"
 
@@ -326,6 +327,54 @@ TEST_F(HudBuilderTest, ACardWindowFrameDimsWhatLiesBeneathAndCentresItsWindowWit
     EXPECT_EQ(Size(label), (engine::Vector2{60.0f, 96.0f}));
     EXPECT_EQ(Where(label), (engine::Vector2{0.0f, 8.0f}));
     EXPECT_EQ(frame.HeaderText->FontSize(), 40);
+}
+
+// With and without its disable mask: the face takes the pointer, the label sits inside it, and the
+// mask, when there is one, is the button's sibling drawn over it in its place.
+TEST_F(HudBuilderTest, ALabelledButtonHoldsItsFaceLabelAndMaskInItsView) {
+    const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    const engine::Color outline{0.3f, 0.1f, 0.0f, 1.0f};
+    for (std::string_view maskName : {std::string_view{}, std::string_view{"OkMask"}}) {
+        SCOPED_TRACE(std::string(maskName));
+        engine::SceneObject& holder = HudBuilder::Stretched("Holder", parent);
+        const HudBuilder::LabelledButtonSettings settings{"OkButton",      {10.0f, -80.0f},
+                                                          {200.0f, 90.0f}, HudArt::PickupOkButton,
+                                                          "Label",         36,
+                                                          white,           outline,
+                                                          maskName,        0.55f};
+        Orrin::Game::Quillon::Battle::ButtonView& view = HudBuilder::LabelledButton(holder, settings);
+        engine::SceneObject& button = view.GetSceneObject();
+        EXPECT_EQ(button.Name(), "OkButton");
+        EXPECT_EQ(button.GetTransform().ParentObject(), &holder);
+        EXPECT_EQ(Size(button), (engine::Vector2{200.0f, 90.0f}));
+        EXPECT_EQ(Where(button), (engine::Vector2{10.0f, -80.0f}));
+        ASSERT_NE(view.GetButton(), nullptr);
+        EXPECT_EQ(&view.GetButton()->GetSceneObject(), &button);
+
+        engine::ui::Text* label = view.ButtonText();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetSceneObject().Name(), "Label");
+        EXPECT_EQ(label->GetSceneObject().GetTransform().ParentObject(), &button);
+        EXPECT_EQ(Size(label->GetSceneObject()), (engine::Vector2{170.0f, 66.0f}));
+        EXPECT_EQ(Where(label->GetSceneObject()), (engine::Vector2{0.0f, 6.0f}));
+        EXPECT_EQ(label->FontSize(), 36);
+        EXPECT_EQ(label->OutlineColor(), outline);
+
+        if (maskName.empty()) {
+            EXPECT_EQ(view.DisableMask(), nullptr);
+            EXPECT_EQ(holder.ChildCount(), 1u);
+        } else {
+            engine::ui::Image* mask = view.DisableMask();
+            ASSERT_NE(mask, nullptr);
+            ASSERT_EQ(holder.ChildCount(), 2u);
+            EXPECT_EQ(&holder.Child(1), &mask->GetSceneObject());
+            EXPECT_EQ(mask->GetSceneObject().Name(), "OkMask");
+            EXPECT_EQ(Size(mask->GetSceneObject()), (engine::Vector2{200.0f, 90.0f}));
+            EXPECT_EQ(Where(mask->GetSceneObject()), (engine::Vector2{10.0f, -80.0f}));
+            EXPECT_TRUE(mask->RaycastTarget());
+            EXPECT_FLOAT_EQ(mask->GetColor().a, 0.55f);
+        }
+    }
 }
 
 } // namespace
