@@ -44,9 +44,11 @@ protected:
                   << report.Purchases << " purchases, record " << report.HighestStage
                   << (report.HpForced ? ", HP forced to 1" : "") << std::endl;
         EXPECT_TRUE(report.Faults.empty()) << faults;
+        std::string drops;
         for (const std::string& drop : report.MissedDrops) {
-            std::cout << "  a drop that merged nothing: " << drop << std::endl;
+            drops += "\n  " + drop;
         }
+        EXPECT_TRUE(report.MissedDrops.empty()) << "drops on an equal cell that merged nothing:" << drops;
         EXPECT_EQ(report.GameOvers, 1);
         EXPECT_EQ(report.Restarts, 1);
         EXPECT_TRUE(report.RestartedWave) << "the restarted battle's first wave was never fought";

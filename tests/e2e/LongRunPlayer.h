@@ -259,10 +259,18 @@ private:
                 }
                 play_.Press(from);
                 play_.Advance(HoldFrames);
+                // The lifted cell leaves the grid and the cells after it close up: the player aims at
+                // where the equal cell stands now.
+                engine::input::PointerSimulator::CenterOf(*cells[j].Object, to);
+                // By way of a point beside the path, so that the pointer moves even when the equal cell
+                // closed up into the lifted cell's place, and enters the equal cell last.
+                const engine::Vector2 aside{(from.x + to.x) / 2.0f, (from.y + to.y) / 2.0f - 160.0f};
                 constexpr int Steps = 8;
-                for (int step = 1; step <= Steps; ++step) {
-                    const float t = static_cast<float>(step) / Steps;
-                    play_.MoveTo({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+                for (const auto& [start, end] : {std::pair{from, aside}, std::pair{aside, to}}) {
+                    for (int step = 1; step <= Steps; ++step) {
+                        const float t = static_cast<float>(step) / Steps;
+                        play_.MoveTo({start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t});
+                    }
                 }
                 play_.Advance(2);
                 play_.Release();
