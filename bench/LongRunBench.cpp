@@ -1,9 +1,9 @@
 // The long run of the shipped game as a benchmark: booted headless in-process on a fresh data folder
 // and played through the pointer by the simple player of the long-run play-through, from a fresh save
 // to its first game over (an hour of game time at most, then the saved HP lowered to 1) and one
-// restart into the restarted battle's first wave. Counters: the game seconds simulated per wall
-// second (goal: at least 500) and the process's peak resident memory in MB from VmHWM (goal: under
-// 80), with the run's frames, game seconds and faults found beside them.
+// restart into the restarted battle's first wave, once drawn and once with the renderer detached. Counters:
+// the game seconds simulated per wall second (goal: at least 500) and the process's peak resident memory in
+// MB from VmHWM (goal: under 80), with the run's frames, game seconds and faults found beside them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/TestReset.h"
+#include "engine/render/RenderSystem.h"
 #include "tests/e2e/LongRunPlayer.h"
 #include "tests/support/BootFixture.h"
 #include "tests/support/PlayThrough.h"
@@ -31,7 +32,10 @@ double PeakMegabytes() {
     return 0.0;
 }
 
+// Argument 1: every frame drawn by the offscreen renderer, as the shipped headless game does; 0: the
+// renderer detached, so the game's own simulation and layout are measured alone.
 void BM_LongRun(benchmark::State& state) {
+    const bool drawn = state.range(0) != 0;
     double gameSeconds = 0.0;
     double wallSeconds = 0.0;
     double frames = 0.0;
@@ -44,7 +48,10 @@ void BM_LongRun(benchmark::State& state) {
             state.SkipWithError("the game did not boot");
             return;
         }
-        playthrough::PlayThrough play(session->GetEngine(), session->GetRenderer());
+        if (!drawn) {
+            engine::RenderSystem::Current()->SetRenderer(nullptr);
+        }
+        playthrough::PlayThrough play(session->GetEngine(), drawn ? session->GetRenderer() : nullptr);
         longrun::LongRunPlayer player(play, 60.0 * 60.0, 60 * 60 * 60 * 3 / 2);
         const auto start = std::chrono::steady_clock::now();
         const longrun::LongRunReport report = player.Run();
@@ -60,6 +67,6 @@ void BM_LongRun(benchmark::State& state) {
     state.counters["frames"] = frames / runs;
     state.counters["faults"] = faults / runs;
 }
-BENCHMARK(BM_LongRun)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LongRun)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
