@@ -69,7 +69,9 @@ public:
     // 1 for zero and positive values (and +0 / -0 alike), -1 for negative ones.
     static float Sign(float value);
 
-    // Round and RoundToInt round halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+    // Round and RoundToInt round halves to the even neighbour (2.5 -> 2, 3.5 -> 4). The three
+    // ...ToInt conversions saturate: a value beyond int's range gives INT_MIN or INT_MAX, NaN gives
+    // 0; a caller with a narrower range checks the float before converting.
     // The int conversions expect values within int range.
     static float Round(float value);
     static float Floor(float value);

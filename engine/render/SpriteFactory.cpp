@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "engine/assets/Assets.h"
@@ -17,6 +19,8 @@ namespace {
 using nlohmann::json;
 
 constexpr int kMaxSide = 4096;
+// A glyph larger than any canvas is a mistake; the font rasteriser would allocate for it first.
+constexpr int kMaxFontSize = kMaxSide;
 
 // Thrown inside the reader and caught at the top, so each bad description is one log line.
 struct DescriptionError {
@@ -45,7 +49,13 @@ float AsNumber(const json& value, const std::string& field) {
     if (!value.is_number()) {
         throw DescriptionError{field, "should be a number"};
     }
-    return value.get<float>();
+    // Read as double and range-checked before it narrows to float: a value beyond float's range
+    // is refused rather than turned into infinity.
+    const double number = value.get<double>();
+    if (!(std::abs(number) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        throw DescriptionError{field, "is out of range"};
+    }
+    return static_cast<float>(number);
 }
 
 float Number(const json& object, const std::string& path, std::string_view key,
@@ -73,7 +83,7 @@ Vector2 AsVector(const json& value, const std::string& field) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
         throw DescriptionError{field, "should be [x, y]"};
     }
-    return {value[0].get<float>(), value[1].get<float>()};
+    return {AsNumber(value[0], field + "[0]"), AsNumber(value[1], field + "[1]")};
 }
 
 Vector2 VectorField(const json& object, const std::string& path, std::string_view key,
@@ -243,7 +253,12 @@ ArtShape ReadShape(const json& layer, const std::string& path, float outlineWidt
             throw DescriptionError{Join(path, "text"), "should be a non-empty string"};
         }
         TextStyle style;
-        style.size = Mathf::RoundToInt(Positive(layer, path, "fontSize", std::nullopt));
+        const float fontSize = Positive(layer, path, "fontSize", std::nullopt);
+        if (fontSize > kMaxFontSize) {
+            throw DescriptionError{Join(path, "fontSize"),
+                                   "should be at most " + std::to_string(kMaxFontSize)};
+        }
+        style.size = Mathf::RoundToInt(fontSize);
         if (const json* bold = Find(layer, "bold")) {
             if (!bold->is_boolean()) {
                 throw DescriptionError{Join(path, "bold"), "should be true or false"};
@@ -281,6 +296,9 @@ void DrawLayer(ArtCanvas& canvas, const json& layer, const std::string& path) {
             throw DescriptionError{field, "should be {\"width\": n, \"color\": ...}"};
         }
         style.outlineWidth = Positive(*outline, field, "width", std::nullopt);
+        if (style.outlineWidth > kMaxSide) {
+            throw DescriptionError{Join(field, "width"), "should be at most " + std::to_string(kMaxSide)};
+        }
         style.outline = AsPaint(Require(*outline, field, "color"), Join(field, "color"));
     }
     if (const json* fill = Find(layer, "fill")) {
@@ -303,8 +321,12 @@ void DrawLayer(ArtCanvas& canvas, const json& layer, const std::string& path) {
     style.offset = VectorField(layer, path, "offset", Vector2::Zero());
     style.rotationDegrees = Number(layer, path, "rotation", 0.0f);
     if (const json* scale = Find(layer, "scale")) {
-        style.scale = scale->is_number() ? Vector2(scale->get<float>(), scale->get<float>())
-                                         : AsVector(*scale, Join(path, "scale"));
+        if (scale->is_number()) {
+            const float both = AsNumber(*scale, Join(path, "scale"));
+            style.scale = Vector2(both, both);
+        } else {
+            style.scale = AsVector(*scale, Join(path, "scale"));
+        }
         if (style.scale.x == 0.0f || style.scale.y == 0.0f) {
             throw DescriptionError{Join(path, "scale"), "should not be zero"};
         }
@@ -336,8 +358,10 @@ Built Build(const json& description) {
         throw DescriptionError{"(description)", "should be a JSON object"};
     }
     const Vector2 size = VectorField(description, "", "size", std::nullopt);
-    const int width = Mathf::RoundToInt(size.x);
-    const int height = Mathf::RoundToInt(size.y);
+    // The range is checked on the floats, before they become pixel counts.
+    const auto inRange = [](float side) { return side >= 0.5f && side < kMaxSide + 0.5f; };
+    const int width = inRange(size.x) ? Mathf::RoundToInt(size.x) : 0;
+    const int height = inRange(size.y) ? Mathf::RoundToInt(size.y) : 0;
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
         throw DescriptionError{"size", "should be from 1 to " + std::to_string(kMaxSide) + " pixels a side"};
     }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -117,6 +119,16 @@ TEST(Mathf, RoundingRoundsHalvesToEven) {
         {-1.6f, -2.0f, -2, -2, -1},
         {7.0f, 7.0f, 7, 7, 7},
         {16777216.0f, 16777216.0f, 16777216, 16777216, 16777216},
+        // Beyond int's range the conversions saturate; NaN gives 0 (an art description's size).
+        {3.0e9f, 3.0e9f, INT_MAX, INT_MAX, INT_MAX},
+        {-3.0e9f, -3.0e9f, INT_MIN, INT_MIN, INT_MIN},
+        {2147483648.0f, 2147483648.0f, INT_MAX, INT_MAX, INT_MAX},
+        {-2147483648.0f, -2147483648.0f, INT_MIN, INT_MIN, INT_MIN},
+        {2147483520.0f, 2147483520.0f, 2147483520, 2147483520, 2147483520},
+        {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(), INT_MAX, INT_MAX,
+         INT_MAX},
+        {-std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), INT_MIN, INT_MIN,
+         INT_MIN},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::Round(c.value), c.round) << c.value;
@@ -124,6 +136,10 @@ TEST(Mathf, RoundingRoundsHalvesToEven) {
         EXPECT_EQ(Mathf::FloorToInt(c.value), c.floorToInt) << c.value;
         EXPECT_EQ(Mathf::CeilToInt(c.value), c.ceilToInt) << c.value;
     }
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(Mathf::RoundToInt(nan), 0);
+    EXPECT_EQ(Mathf::FloorToInt(nan), 0);
+    EXPECT_EQ(Mathf::CeilToInt(nan), 0);
 }
 
 TEST(Mathf, ApproximatelyUsesRelativeAndTinyAbsoluteTolerance) {

@@ -144,7 +144,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "layers[0].outline.width"},
         BadCase{"BorderTooWide", R"({"size": [8, 8], "border": [5, 0, 5, 0], "layers": [
             {"shape": "circle", "center": [4, 4], "radius": 2, "fill": "#000000"}]})",
-                "border"}),
+                "border"},
+        // Huge numbers are refused before any conversion to int or float.
+        BadCase{"HugeSize", R"({"size": [3e9, 8], "layers": []})", "size should be from 1"},
+        BadCase{"SizeBeyondFloat", R"({"size": [1e39, 8], "layers": []})", "size[0] is out of range"},
+        BadCase{"NegativeHugeSize", R"({"size": [8, -1e30], "layers": []})", "size should be from 1"},
+        BadCase{"HugeFontSize", R"({"size": [8, 8], "layers": [
+            {"shape": "glyph", "text": "A", "fontSize": 1e12, "center": [4, 4], "fill": "#000000"}]})",
+                "layers[0].fontSize should be at most"},
+        BadCase{"HugeOutline", R"({"size": [8, 8], "layers": [
+            {"shape": "circle", "center": [4, 4], "radius": 2, "outline": {"width": 3e9, "color": "#000000"}}]})",
+                "layers[0].outline.width should be at most"}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.label); });
 
 // The shipped sample sheet, loaded through the catalogue like the game loads it.
