@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/assets/Assets.h"
+#include "engine/assets/Json.h"
 #include "engine/assets/SettingsAsset.h"
 #include "engine/core/Log.h"
 
@@ -83,22 +86,30 @@ EngineSettings EngineSettings::FromSettings(const SettingsAsset& asset) {
         ReadMatrix(settings, *matrix, where);
     }
     if (auto resolution = data.find("referenceResolution"); resolution != data.end()) {
-        const auto positive = [&](const char* key) {
-            return resolution->is_object() && resolution->contains(key) &&
-                   resolution->at(key).is_number_integer() && resolution->at(key).get<int>() > 0;
+        const auto side = [&](const char* key) -> std::optional<int> {
+            if (!resolution->is_object() || !resolution->contains(key)) {
+                return std::nullopt;
+            }
+            return Json::IntegerIn<int>(resolution->at(key), 1, kMaxReferenceSide);
         };
-        if (positive("width") && positive("height")) {
-            settings.referenceWidth = resolution->at("width").get<int>();
-            settings.referenceHeight = resolution->at("height").get<int>();
+        const auto width = side("width");
+        const auto height = side("height");
+        if (width && height) {
+            settings.referenceWidth = *width;
+            settings.referenceHeight = *height;
         } else {
-            Log::Error(where + ": \"referenceResolution\" needs positive integer \"width\" and \"height\"");
+            Log::Error(where + ": \"referenceResolution\" needs integer \"width\" and \"height\" from 1 to " +
+                       std::to_string(kMaxReferenceSide) + "; 1080 x 1920 kept");
         }
     }
     if (auto step = data.find("fixedStepMilliseconds"); step != data.end()) {
-        if (step->is_number() && step->get<double>() > 0.0) {
-            settings.fixedStepNanoseconds = std::llround(step->get<double>() * 1e6);
+        const double milliseconds = step->is_number() ? step->get<double>() : 0.0;
+        if (milliseconds >= kMinFixedStepMilliseconds && milliseconds <= kMaxFixedStepMilliseconds) {
+            settings.fixedStepNanoseconds = std::llround(milliseconds * 1e6);
         } else {
-            Log::Error(where + ": \"fixedStepMilliseconds\" must be a positive number");
+            Log::Error(where + ": \"fixedStepMilliseconds\" must be a number from " +
+                       fmt::format("{}", kMinFixedStepMilliseconds) + " to " +
+                       fmt::format("{}", kMaxFixedStepMilliseconds) + "; 20 kept");
         }
     }
     return settings;

@@ -6,7 +6,9 @@
 //    "referenceResolution": {"width": 1080, "height": 1920},
 //    "fixedStepMilliseconds": 20}
 // A missing member keeps its default; without "triggerMatrix" every pair of layers meets. A bad
-// member or pair is logged and skipped. A plain value; Layers::Apply installs its layers and matrix.
+// member or pair is logged and skipped; so is a value out of range (each side of the resolution
+// from 1 to kMaxReferenceSide, the step from kMinFixedStepMilliseconds to kMaxFixedStepMilliseconds),
+// which keeps its default. A plain value; Layers::Apply installs its layers and matrix.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -21,6 +23,9 @@ class SettingsAsset;
 
 struct EngineSettings {
     static constexpr int kLayerCount = 32;
+    static constexpr int kMaxReferenceSide = 16384;
+    static constexpr double kMinFixedStepMilliseconds = 0.1;
+    static constexpr double kMaxFixedStepMilliseconds = 1000.0;
 
     std::array<std::string, kLayerCount> layerNames; // empty: an unnamed slot
     std::optional<std::vector<std::pair<int, int>>> triggerPairs;

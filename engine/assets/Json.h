@@ -3,10 +3,13 @@
 // throws: invalid UTF-8 in a string is written as U+FFFD, so one bad text cannot break a save.
 // Reading logs one line naming what was read (`what`: a file or a description) and answers
 // nullopt on a parse error. Use ordered_json wherever the key order matters in the output.
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +30,28 @@ public:
     // Dump, then FileSystem::WriteTextAtomic.
     static bool WriteFileAtomic(const std::filesystem::path& path, const nlohmann::ordered_json& value,
                                 int indent = 2);
+
+    // A JSON integer as T when it lies in [min, max]; nullopt for anything else (not a number, a
+    // float, or an integer beyond the range). Integers read from JSON go through this, so a
+    // 4294967297 is refused instead of wrapping to 1.
+    template <class T, class J>
+    static std::optional<T> IntegerIn(const J& value, T min = std::numeric_limits<T>::min(),
+                                      T max = std::numeric_limits<T>::max()) {
+        static_assert(std::numeric_limits<T>::is_integer && sizeof(T) <= sizeof(std::int64_t));
+        const auto inRange = [&](auto number) -> std::optional<T> {
+            if (std::cmp_less(number, min) || std::cmp_greater(number, max)) {
+                return std::nullopt;
+            }
+            return static_cast<T>(number);
+        };
+        if (value.is_number_unsigned()) {
+            return inRange(value.template get<std::uint64_t>());
+        }
+        if (value.is_number_integer()) {
+            return inRange(value.template get<std::int64_t>());
+        }
+        return std::nullopt;
+    }
 };
 
 } // namespace engine

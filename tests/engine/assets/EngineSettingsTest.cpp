@@ -77,6 +77,44 @@ TEST(EngineSettings, BadMembersAreLoggedAndSkipped) {
     EXPECT_EQ(capture.Count(LogLevel::Error), 6u);
 }
 
+// Values that once aborted the start (a step rounding to 0 ns, or overflowing) or wrapped silently
+// (4294967297 read as 1: a black screen) log one line each and keep their defaults.
+TEST(EngineSettings, OutOfRangeValuesKeepTheirDefaults) {
+    const nlohmann::ordered_json wrapped = 4294967297u;
+    const struct {
+        const char* label;
+        nlohmann::ordered_json resolution;
+        nlohmann::ordered_json step;
+    } cases[] = {
+        {"wrapping width", {{"width", wrapped}, {"height", 1920}}, 20},
+        {"huge height", {{"width", 1080}, {"height", 1e12}}, 20},
+        {"height a float", {{"width", 1080}, {"height", 1920.5}}, 20},
+        {"width beyond the limit", {{"width", EngineSettings::kMaxReferenceSide + 1}, {"height", 1920}}, 20},
+        {"step rounding to 0 ns", {{"width", 1080}, {"height", 1920}}, 1e-7},
+        {"step overflowing", {{"width", 1080}, {"height", 1920}}, 1e300},
+        {"step a text", {{"width", 1080}, {"height", 1920}}, "20"},
+        {"step negative", {{"width", 1080}, {"height", 1920}}, -20},
+    };
+    for (const auto& c : cases) {
+        LogCapture capture;
+        const EngineSettings settings =
+            Parse({{"referenceResolution", c.resolution}, {"fixedStepMilliseconds", c.step}});
+        EXPECT_EQ(settings.referenceWidth, 1080) << c.label;
+        EXPECT_EQ(settings.referenceHeight, 1920) << c.label;
+        EXPECT_EQ(settings.fixedStepNanoseconds, 20'000'000) << c.label;
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1u) << c.label;
+    }
+    // The ends of the ranges are accepted.
+    LogCapture capture;
+    const EngineSettings edges =
+        Parse({{"referenceResolution", {{"width", 1}, {"height", EngineSettings::kMaxReferenceSide}}},
+               {"fixedStepMilliseconds", EngineSettings::kMaxFixedStepMilliseconds}});
+    EXPECT_EQ(edges.referenceWidth, 1);
+    EXPECT_EQ(edges.referenceHeight, EngineSettings::kMaxReferenceSide);
+    EXPECT_EQ(edges.fixedStepNanoseconds, 1'000'000'000);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
+}
+
 TEST(Layers, DefaultsNameDefaultAndUiAndUnknownNamesAreMinusOne) {
     EXPECT_EQ(Layers::NameToLayer("Default"), 0);
     EXPECT_EQ(Layers::NameToLayer("UI"), 5);

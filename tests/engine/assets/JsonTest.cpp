@@ -49,3 +49,39 @@ TEST(Json, OrderedFileWriteKeepsKeyOrderAndReadsBack) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(JsonIntegerIn, RefusesWhatIsNotAnIntegerInRangeInsteadOfWrapping) {
+    using nlohmann::json;
+    const struct {
+        json value;
+        std::optional<int> asInt;
+        std::optional<std::uint8_t> asByte;
+    } cases[] = {
+        {json(7), 7, 7},
+        {json(-1), -1, std::nullopt},
+        {json(255u), 255, 255},
+        {json(256), 256, std::nullopt},
+        {json(4294967297u), std::nullopt, std::nullopt},
+        {json(2147483647), 2147483647, std::nullopt},
+        {json(2147483648u), std::nullopt, std::nullopt},
+        {json(-2147483648LL), std::numeric_limits<int>::min(), std::nullopt},
+        {json(-2147483649LL), std::nullopt, std::nullopt},
+        {json(18446744073709551615u), std::nullopt, std::nullopt},
+        {json(3.0), std::nullopt, std::nullopt},
+        {json("3"), std::nullopt, std::nullopt},
+        {json(nullptr), std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::Json::IntegerIn<int>(c.value), c.asInt) << c.value.dump();
+        EXPECT_EQ(engine::Json::IntegerIn<std::uint8_t>(c.value), c.asByte) << c.value.dump();
+    }
+    EXPECT_EQ(engine::Json::IntegerIn<int>(json(5), 1, 4), std::nullopt);
+    EXPECT_EQ(engine::Json::IntegerIn<int>(json(0), 1, 4), std::nullopt);
+    EXPECT_EQ(engine::Json::IntegerIn<int>(json(4u), 1, 4), 4);
+    const nlohmann::ordered_json ordered = 12;
+    EXPECT_EQ(engine::Json::IntegerIn<std::int64_t>(ordered), 12);
+}
+
+} // namespace
