@@ -7,6 +7,7 @@
 #include "engine/core/TestReset.h"
 #include "engine/platform/FrameTimings.h"
 #include "engine/platform/IWindowEventSource.h"
+#include "engine/platform/QuitSignals.h"
 
 namespace engine {
 
@@ -18,13 +19,21 @@ TestResetEntry resetWindowEvents{"engine::AppHost", [] { windowEvents = nullptr;
 
 // Sleeps on the window's events while it is away and the pause has reached the game; answers
 // whether it slept. A quit that arrives meanwhile ends the wait so that its frame can run.
-bool WaitWhileAway(const Engine& engine) {
+// A SIGTERM or SIGINT recorded since the last look becomes a quit request.
+void TakeQuitSignal(Engine& engine) {
+    if (QuitSignals::TakePending() && !engine.QuitRequested()) {
+        engine.RequestQuit();
+    }
+}
+
+bool WaitWhileAway(Engine& engine) {
     IWindowEventSource* source = windowEvents;
     if (!source || !source->Suspended() || !engine.ApplicationPaused()) {
         return false;
     }
     while ((source = windowEvents) != nullptr && source->Suspended() && !engine.QuitPending()) {
         source->WaitForEvents(AppHost::kSuspendedWaitMilliseconds);
+        TakeQuitSignal(engine);
     }
     return true;
 }
@@ -38,6 +47,7 @@ std::int64_t AppHost::Run(Engine& engine, const LoopOptions& options) {
     if (options.frames && *options.frames <= 0) {
         return 0;
     }
+    TakeQuitSignal(engine);
     while (!engine.QuitRequested()) {
         const bool resumed = WaitWhileAway(engine);
         // The last frame of the budget delivers the quit notification at its start.
@@ -68,6 +78,7 @@ std::int64_t AppHost::Run(Engine& engine, const LoopOptions& options) {
             engine.RequestQuit();
             quitAsked = true;
         }
+        TakeQuitSignal(engine);
     }
     return frames;
 }

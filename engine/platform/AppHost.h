@@ -10,7 +10,8 @@
 // kSuspendedWaitMilliseconds at a time, until the window is back (the next frame delivers
 // OnApplicationPause(false)) or a quit is pending. The first frame after the wait gets a delta of
 // kFixedDelta, so the time spent away never reaches the game. Without a source (headless runs) a
-// posted pause changes nothing in stepping.
+// posted pause changes nothing in stepping. A SIGTERM or SIGINT recorded by QuitSignals is taken as
+// a quit request before the first frame and after each frame (and during the wait).
 #include <chrono>
 #include <cstdint>
 #include <functional>

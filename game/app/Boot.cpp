@@ -13,6 +13,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/platform/AppHost.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
@@ -208,6 +209,8 @@ int BootSession::Run() {
     engine::LoopOptions loop;
     loop.frames = options_.frames;
     loop.fixedDelta = options_.fixedDelta;
+    // A terminal's Ctrl+C or a service manager's stop ends the game as a closed window does.
+    const engine::Subscription quitSignals = engine::QuitSignals::Install();
     engine::AppHost::Run(*engine_, loop);
     if (!options_.screenshotPath.empty() &&
         !engine::Screenshot::Write(renderer_.get(), options_.screenshotPath)) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/AppHost.h"
 #include "engine/platform/IWindowEventSource.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
@@ -185,6 +187,63 @@ TEST_F(AppHostWindow, QuitWhileMinimisedEndsTheWaitAndRunsTheQuitFrame) {
     EXPECT_EQ(window_.seen.size(), 2u);
     EXPECT_TRUE(window_.Suspended());
     EXPECT_EQ(probe_.pauses, (std::vector<std::string>{"Pause after 2", "Quit after 3"}));
+}
+
+// SIGTERM and SIGINT end the run as a quit (OnApplicationQuit in one more frame), with or without
+// a window, and also while the window is away.
+class AppHostSignal : public AppHostWindow, public testing::WithParamInterface<int> {};
+
+TEST_P(AppHostSignal, IsTakenAsAQuitInTheNextFrame) {
+    const engine::Subscription installed = engine::QuitSignals::Install();
+    const std::int64_t ran = Run(1000, [&](std::int64_t frame) {
+        if (frame == 3) {
+            std::raise(GetParam());
+        }
+    });
+    EXPECT_EQ(ran, 4);
+    EXPECT_EQ(probe_.pauses, (std::vector<std::string>{"Quit after 3"}));
+    EXPECT_FALSE(engine::QuitSignals::TakePending());
+}
+
+INSTANTIATE_TEST_SUITE_P(TerminationSignals, AppHostSignal, testing::Values(SIGTERM, SIGINT),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGTERM ? "Term" : "Interrupt");
+                         });
+
+TEST_F(AppHostWindow, ATerminationSignalWhileMinimisedEndsTheWait) {
+    const engine::Subscription installed = engine::QuitSignals::Install();
+    const engine::Subscription attached = AppHost::AttachWindowEvents(window_);
+    window_.onWait = [this] {
+        if (window_.seen.size() == 2) {
+            std::raise(SIGTERM);
+        }
+    };
+    const std::int64_t ran = Run(100, [this](std::int64_t frame) {
+        if (frame == 2) {
+            window_.GoAway(1000);
+        }
+    });
+    EXPECT_EQ(ran, 4);
+    EXPECT_EQ(window_.seen.size(), 2u);
+    EXPECT_EQ(probe_.pauses, (std::vector<std::string>{"Pause after 2", "Quit after 3"}));
+}
+
+// Disposing the installation puts the earlier handler back, and the handler is one-shot.
+TEST(QuitSignals, InstallRecordsOneSignalAndDisposalRestoresTheEarlierHandler) {
+    static volatile std::sig_atomic_t earlier = 0;
+    const auto previous = std::signal(SIGTERM, [](int) { earlier = 1; });
+    {
+        const engine::Subscription installed = engine::QuitSignals::Install();
+        EXPECT_FALSE(engine::QuitSignals::TakePending());
+        std::raise(SIGTERM);
+        EXPECT_TRUE(engine::QuitSignals::TakePending());
+        EXPECT_FALSE(engine::QuitSignals::TakePending());
+        EXPECT_EQ(earlier, 0);
+    }
+    std::raise(SIGTERM);
+    EXPECT_EQ(earlier, 1);
+    EXPECT_FALSE(engine::QuitSignals::TakePending());
+    std::signal(SIGTERM, previous);
 }
 
 TEST(AppHost, TheNewestWindowSourceIsAttachedUntilItsOwnSubscriptionEnds) {
