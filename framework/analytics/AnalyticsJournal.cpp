@@ -14,6 +14,10 @@ std::filesystem::path AnalyticsJournal::PathOf(std::string_view service) {
     return engine::FileSystem::PersistentDataPath() / "analytics" / (std::string(service) + ".jsonl");
 }
 
+std::filesystem::path AnalyticsJournal::OlderPathOf(std::string_view service) {
+    return engine::FileSystem::PersistentDataPath() / "analytics" / (std::string(service) + ".1.jsonl");
+}
+
 bool AnalyticsJournal::Append(std::string_view service, const nlohmann::ordered_json& line) {
     const std::filesystem::path path = PathOf(service);
     std::error_code error;
@@ -22,6 +26,15 @@ bool AnalyticsJournal::Append(std::string_view service, const nlohmann::ordered_
         engine::Log::Error("AnalyticsJournal: cannot create the folder of " + path.string() + ": " +
                            error.message());
         return false;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size >= kRotateBytes) {
+        // rename replaces the older file in one step; if it fails the journal goes on growing
+        // rather than losing the record.
+        std::filesystem::rename(path, OlderPathOf(service), error);
+        if (error) {
+            engine::Log::Warning("AnalyticsJournal: cannot rotate " + path.string() + ": " + error.message());
+        }
     }
     // Appending, not the atomic rewrite: the journal only grows, and a torn last line after a crash
     // costs one record instead of the whole history.
