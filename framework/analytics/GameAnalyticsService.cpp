@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "framework/FrameworkAssets.h"
 #include "framework/analytics/LocalGameAnalyticsClient.h"
+#include "framework/platform/ImpressionListenerPlatform.h"
 
 namespace KestrelFramework::Fw {
 
@@ -77,6 +78,7 @@ engine::Task<void> GameAnalyticsService::InitializeAsync(std::shared_ptr<LoadSta
             "GameAnalyticsService: the service object could not be loaded, the service is not started");
     }
     client->Initialize();
+    ImpressionListenerPlatform::SetupImpressionListener();
 }
 
 void GameAnalyticsService::SendEvent(const std::string& eventName, const Parameters& parameters) {

@@ -13,6 +13,7 @@
 
 #include "engine/assets/SettingsAsset.h"
 #include "framework/analytics/AdjustSDKSettings.h"
+#include "framework/core/InspectorMarkerAttribute.h"
 #include "framework/core/ManagerSettings.h"
 #include "framework/util/SerializedDictionary.h"
 
@@ -47,6 +48,7 @@ public:
 
     // Fields in declaration order; their JSON members carry the same names. Texts the authoring tool
     // leaves unset read as empty.
+    using CurrentSerializeVersionMarker = InspectorMarkerAttribute;
     int currentSerializeVersion = SerializeVersion;
     bool usingGameSystemLoader = false;
     std::string applicationName;

@@ -21,6 +21,9 @@
 #include "framework/FrameworkAssets.h"
 #include "framework/analytics/AnalyticsJournal.h"
 #include "framework/analytics/LocalGameAnalyticsClient.h"
+#include "framework/platform/IAndroidBridge.h"
+#include "framework/platform/ImpressionListenerPlatform.h"
+#include "framework/platform/PlatformServices.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 
@@ -38,8 +41,14 @@ public:
     };
     int initializations = 0;
     std::vector<DesignEvent> events;
+    std::vector<std::string>* order = nullptr; // "initialize" goes here too when set
 
-    void Initialize() override { ++initializations; }
+    void Initialize() override {
+        ++initializations;
+        if (order) {
+            order->push_back("initialize");
+        }
+    }
     void NewDesignEvent(const std::string& eventName, const CustomFields& customFields,
                         bool mergeFields) override {
         DesignEvent event{eventName, {}, mergeFields};
@@ -48,6 +57,25 @@ public:
         }
         events.push_back(std::move(event));
     }
+};
+
+// Records the classes opened into a shared order list; answers nothing else.
+class OrderBridge final : public Fw::IAndroidBridge {
+public:
+    explicit OrderBridge(std::vector<std::string>& order) : order_(order) {}
+    Fw::BridgeHandle OpenClass(const std::string& className) override {
+        order_.push_back("open " + className);
+        return 1;
+    }
+    void ReleaseClass(Fw::BridgeHandle) override { order_.push_back("release"); }
+    int GetStaticInt(Fw::BridgeHandle, const std::string&) override { return 0; }
+    Fw::BridgeHandle GetStaticObject(Fw::BridgeHandle, const std::string&) override { return 0; }
+    Fw::BridgeHandle CallObjectMethod(Fw::BridgeHandle, const std::string&, const std::string&) override {
+        return 0;
+    }
+
+private:
+    std::vector<std::string>& order_;
 };
 
 class GameAnalyticsServiceTest : public enginetest::EngineFixture {
@@ -112,6 +140,26 @@ TEST_F(GameAnalyticsServiceTest, CancellationBeforeOrDuringTheWaitEndsWithoutSta
     ASSERT_TRUE(during.IsDone());
     EXPECT_TRUE(during.IsCanceled());
     EXPECT_EQ(client_->initializations, 0);
+}
+
+// The platform's impression listener comes after the service's start, and not without it.
+TEST_F(GameAnalyticsServiceTest, ImpressionListenerIsSetUpRightAfterTheServiceStarts) {
+    std::vector<std::string> order;
+    Fw::PlatformServices::SetBridge(std::make_shared<OrderBridge>(order));
+    client_->order = &order;
+
+    engine::CancellationTokenSource canceled;
+    canceled.Cancel();
+    auto before = service_.InitializeAsync(canceled.Token());
+    ASSERT_TRUE(before.IsCanceled());
+    EXPECT_TRUE(order.empty());
+
+    service_.LoadServiceObject();
+    auto initialization = service_.InitializeAsync({});
+    Steps(engine::Assets::LatencyFrames());
+    ASSERT_TRUE(initialization.IsDone());
+    EXPECT_EQ(order, (std::vector<std::string>{
+                         "initialize", std::string("open ") + Fw::ImpressionListenerPlatform::kClassName}));
 }
 
 // Either way the start must end with an error instead of waiting for ever.
