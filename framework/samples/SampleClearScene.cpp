@@ -1,0 +1,231 @@
+#include "framework/samples/SampleClearScene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
+#include "framework/samples/SampleClearController.h"
+#include "framework/ui/Meter.h"
+
+namespace KestrelFramework::Fw {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kBrown{0.42f, 0.23f, 0.08f, 1.0f};
+constexpr Color kSoftBrown{0.55f, 0.36f, 0.19f, 1.0f};
+constexpr Color kGold{1.0f, 0.84f, 0.29f, 1.0f};
+constexpr Color kDeepRed{0.43f, 0.05f, 0.12f, 1.0f};
+constexpr Color kDeepOrange{0.50f, 0.24f, 0.0f, 1.0f};
+constexpr Color kDeepBlue{0.09f, 0.28f, 0.49f, 1.0f};
+
+// The screen keeps its own copy of each sprite; the catalogue's handle goes back at once.
+std::shared_ptr<const engine::Sprite> Art(std::string_view name) {
+    const std::string key = "art/sample_clear_" + std::string(name);
+    auto sprite = engine::Assets::WaitForCompletion<engine::Sprite>(key);
+    if (!sprite) {
+        return engine::Sprite::Placeholder(key); // the load has logged why
+    }
+    engine::Assets::Release(key);
+    return sprite.Value();
+}
+
+// Widgets hang from the top centre of the canvas: `center` is the rect's centre measured from
+// there (x right, y down), so the screen keeps its order on any window height.
+SceneObject& Place(std::string_view name, SceneObject& parent, Vector2 center, Vector2 size) {
+    SceneObject& object = SceneObject::CreateUI(std::string(name), &parent);
+    engine::RectTransform& rect = *object.GetRectTransform();
+    rect.SetAnchorMin({0.5f, 1.0f});
+    rect.SetAnchorMax({0.5f, 1.0f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition({center.x, -center.y});
+    return object;
+}
+
+// A child centred on its parent, `offset` from the centre (y up).
+SceneObject& Centre(std::string_view name, SceneObject& parent, Vector2 offset, Vector2 size) {
+    SceneObject& object = SceneObject::CreateUI(std::string(name), &parent);
+    engine::RectTransform& rect = *object.GetRectTransform();
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(offset);
+    return object;
+}
+
+SceneObject& Stretch(std::string_view name, SceneObject& parent) {
+    SceneObject& object = SceneObject::CreateUI(std::string(name), &parent);
+    engine::RectTransform& rect = *object.GetRectTransform();
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return object;
+}
+
+ui::Image& Picture(SceneObject& object, std::string_view art, bool sliced = false,
+                   bool raycastTarget = false) {
+    auto& image = object.AddComponent<ui::Image>();
+    image.SetSprite(Art(art));
+    image.SetType(sliced ? ui::ImageType::Sliced : ui::ImageType::Simple);
+    image.SetRaycastTarget(raycastTarget);
+    return image;
+}
+
+ui::Text& Write(SceneObject& object, std::string text, int size, Color color, ui::TextAnchor alignment,
+                Color outline = Color{0.0f, 0.0f, 0.0f, 0.0f}, int outlineWidth = 0) {
+    auto& label = object.AddComponent<ui::Text>();
+    label.SetText(std::move(text));
+    label.SetFontSize(size);
+    label.SetAlignment(alignment);
+    label.SetBold(true);
+    label.SetColor(color);
+    label.SetOutlineColor(outline);
+    label.SetOutlineWidth(outlineWidth);
+    label.SetRaycastTarget(false);
+    label.SetRichText(false);
+    return label;
+}
+
+ui::Button& MakeButton(std::string_view name, SceneObject& parent, Vector2 center, Vector2 size,
+                       std::string_view art, std::string caption, int fontSize, Color outline) {
+    SceneObject& object = Place(name, parent, center, size);
+    ui::Image& face = Picture(object, art, true, true);
+    auto& button = object.AddComponent<ui::Button>();
+    button.SetTargetGraphic(&face);
+    // The caption sits on the face above its bottom rim.
+    SceneObject& label = Stretch("Label", object);
+    label.GetRectTransform()->SetOffsetMin({0.0f, 8.0f});
+    Write(label, std::move(caption), fontSize, kWhite, ui::TextAnchor::MiddleCenter, outline, 5);
+    return button;
+}
+
+void MakeBanner(SceneObject& root) {
+    SceneObject& banner = Place(SampleClearScene::kBannerName, root, {0.0f, 250.0f}, {960.0f, 240.0f});
+    Picture(banner, "banner");
+    Write(Centre(SampleClearScene::kTitleName, banner, {0.0f, 6.0f}, {700.0f, 150.0f}), "Stage Clear!", 92,
+          kWhite, ui::TextAnchor::MiddleCenter, kDeepRed, 6);
+
+    struct Star {
+        Vector2 center;
+        float size;
+        float turn;
+    };
+    for (const Star& star : {Star{{-200.0f, 480.0f}, 150.0f, 12.0f}, Star{{0.0f, 450.0f}, 190.0f, 0.0f},
+                             Star{{200.0f, 480.0f}, 150.0f, -12.0f}}) {
+        SceneObject& object = Place("Star", root, star.center, {star.size, star.size});
+        object.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, star.turn});
+        Picture(object, "star");
+    }
+}
+
+// The multiplier plate: an "x" and the label the controller writes, centred together in a row.
+ui::Text& MakeMultiplier(SceneObject& parent) {
+    SceneObject& plate = Place("MultiplierPlate", parent, {0.0f, 895.0f}, {440.0f, 170.0f});
+    Picture(plate, "plate", true);
+    SceneObject& row = Stretch("MultiplierRow", plate);
+    auto& layout = row.AddComponent<ui::HorizontalLayoutGroup>();
+    layout.SetChildAlignment(ui::TextAnchor::MiddleCenter);
+    layout.SetChildControlWidth(true);
+    layout.SetChildControlHeight(true);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(true);
+    layout.SetSpacing(4.0f);
+    Write(SceneObject::CreateUI("Times", &row), "x", 96, kGold, ui::TextAnchor::MiddleCenter, kDeepOrange, 6);
+    return Write(SceneObject::CreateUI(std::string(SampleClearScene::kBonusTextName), &row),
+                 SampleClearController::FormatRate(1.5f), 124, kGold, ui::TextAnchor::MiddleCenter,
+                 kDeepOrange, 6);
+}
+
+Meter& MakeMeter(SceneObject& parent) {
+    SceneObject& object = Place(SampleClearScene::kMeterName, parent, {0.0f, 1080.0f}, {920.0f, 160.0f});
+    ui::Image& background = Picture(object, "meter");
+    // The needle is centred on the background, so the meter's x runs from its left end to its right.
+    SceneObject& needle = Centre(SampleClearScene::kNeedleName, object, {0.0f, 0.0f}, {60.0f, 230.0f});
+    auto& meter = object.AddComponent<Meter>();
+    meter.SetBackgroud(&background);
+    meter.SetNeedle(&Picture(needle, "needle"));
+    return meter;
+}
+
+void MakeRewardRow(SceneObject& parent) {
+    SceneObject& row = Place("RewardRow", parent, {0.0f, 1250.0f}, {600.0f, 90.0f});
+    auto& layout = row.AddComponent<ui::HorizontalLayoutGroup>();
+    layout.SetChildAlignment(ui::TextAnchor::MiddleCenter);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    layout.SetSpacing(16.0f);
+    SceneObject& coin = SceneObject::CreateUI("Coin", &row);
+    coin.GetRectTransform()->SetSizeDelta({84.0f, 84.0f});
+    Picture(coin, "coin");
+    SceneObject& amount = SceneObject::CreateUI("RewardAmount", &row);
+    amount.GetRectTransform()->SetSizeDelta({150.0f, 90.0f});
+    Write(amount, "100", 68, kBrown, ui::TextAnchor::MiddleLeft);
+}
+
+} // namespace
+
+void SampleClearScene::Register() {
+    engine::SceneRegistry::Register(std::string(kSceneName), &SampleClearScene::Build);
+}
+
+void SampleClearScene::Build(engine::Scene&) {
+    SceneObject& root = SceneObject::CreateUI(std::string(kSceneName), nullptr, false);
+    root.AddComponent<ui::Canvas>();
+    auto& controller = root.AddComponent<SampleClearController>();
+    // The buttons reach the controller through a weak handle: a listener may outlive it.
+    const engine::Ref<SampleClearController> target(controller);
+
+    Picture(Stretch("Backdrop", root), "backdrop", false, true);
+    MakeBanner(root);
+
+    // The roulette's widgets are drawn over the panel, after it.
+    Picture(Place("Panel", root, {0.0f, 1120.0f}, {980.0f, 1030.0f}), "panel", true);
+    Write(Place("Heading", root, {0.0f, 700.0f}, {900.0f, 80.0f}), "Bonus Roulette", 58, kBrown,
+          ui::TextAnchor::MiddleCenter);
+    Write(Place("Hint", root, {0.0f, 770.0f}, {900.0f, 50.0f}), "Stop the needle to multiply your reward", 34,
+          kSoftBrown, ui::TextAnchor::MiddleCenter);
+
+    controller.SetBonusText(&MakeMultiplier(root));
+    controller.SetMeter(&MakeMeter(root));
+    MakeRewardRow(root);
+
+    MakeButton(kStopButtonName, root, {0.0f, 1400.0f}, {640.0f, 160.0f}, "button_stop", "STOP!", 76,
+               kDeepOrange)
+        .OnClick()
+        .AddListener([target] {
+            if (SampleClearController* screen = target.Get()) {
+                screen->StopRoulette();
+            }
+        });
+    MakeButton(kRewardButtonName, root, {0.0f, 1560.0f}, {480.0f, 110.0f}, "button_reward", "Get 100", 48,
+               kDeepBlue)
+        .OnClick()
+        .AddListener([target] {
+            if (SampleClearController* screen = target.Get()) {
+                screen->GetReward();
+            }
+        });
+    root.SetActive(true);
+}
+
+} // namespace KestrelFramework::Fw
