@@ -18,6 +18,7 @@
 #include "framework/audio/AudioManagerBase.h"
 #include "framework/audio/SimpleAudioManager.h"
 #include "framework/core/ProjectSettings.h"
+#include "framework/samples/SampleClearScene.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/scenes/SettingsScreenAssets.h"
 #include "framework/scenes/SplashScenes.h"
@@ -106,6 +107,7 @@ void FrameworkAssets::RegisterAssets() {
                                      ManagerTemplate<PerformanceMonitor>("PerformanceMonitor"));
     SplashScenes::Register();
     SettingsScreenAssets::Register();
+    SampleClearScene::Register();
 }
 
 } // namespace KestrelFramework::Fw
