@@ -11,6 +11,10 @@
 
 namespace KestrelFramework::Fw {
 
+void TabViewController::SetTabGroup(engine::ui::ToggleGroup* group) {
+    _tabGroup = group;
+}
+
 void TabViewController::OnCreate() {
     if (engine::ui::ToggleGroup* group = _tabGroup.Get()) {
         const engine::Ref<TabViewController> self(*this);

@@ -25,7 +25,7 @@ class ItemDisplayView;
 class TabViewController : public engine::Component {
 public:
     engine::ui::ToggleGroup* TabGroup() const { return _tabGroup.Get(); }
-    void SetTabGroup(engine::ui::ToggleGroup* group) { _tabGroup = group; }
+    void SetTabGroup(engine::ui::ToggleGroup* group);
     engine::SceneObject* MainView() const { return _mainView.Get(); }
     void SetMainView(engine::SceneObject* view) { _mainView = view; }
 
