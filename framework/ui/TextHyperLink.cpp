@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 
 namespace KestrelFramework::Fw {
@@ -22,8 +24,16 @@ void TextHyperLink::OnPointerClick(engine::input::PointerEventData& eventData) {
     if (!canvas) {
         return;
     }
-    // The canvas maps the tap through its world camera when it has one.
-    const int index = text->FindLinkIndexAt(canvas->RootCanvas().ScreenToCanvas(eventData.position));
+    // The tap's ray meets the text's own plane, so a tilted world-space canvas is hit where drawn.
+    const engine::ui::Canvas& root = canvas->RootCanvas();
+    const engine::RectTransform& rect = text->GetRectTransform();
+    engine::Vector2 local;
+    if (!engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, eventData.position,
+                                                                              root.ViewCamera(), local)) {
+        return;
+    }
+    const int index =
+        text->FindLinkIndexAt(root.WorldToCanvas(rect.TransformPoint({local.x, local.y, 0.0f})));
     if (index < 0) {
         return;
     }

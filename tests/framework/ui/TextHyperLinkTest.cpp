@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "support/InputTestSupport.h"
 #include "support/RecordingUrlOpener.h"
@@ -113,6 +114,34 @@ TEST_F(TextHyperLinkTest, HitTestUsesThePositionOfTheClickItself) {
     click.position = LinkCentre(1);
     link->OnPointerClick(click);
     EXPECT_EQ(received, (std::vector<std::string>{"https://example.org/privacy"}));
+}
+
+TEST_F(TextHyperLinkTest, TapOnAWorldCanvasIsTracedThroughItsCamera) {
+    // The canvas turned 60 degrees away and seen in perspective from 10 units in front: a tap is
+    // traced onto the text's own plane, not onto a plane facing the camera.
+    engine::SceneObject& cameraObject = SceneObject::Create("WorldCamera");
+    cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetOrthographic(false);
+    camera.SetFieldOfView(60.0f);
+    auto& canvas = *canvasObject_->GetComponent<engine::ui::Canvas>();
+    canvas.SetRenderMode(engine::ui::RenderMode::WorldSpace);
+    canvas.SetWorldCamera(&camera);
+    engine::RectTransform& canvasRect = *canvasObject_->GetRectTransform();
+    canvasRect.SetAnchorMin({0.5f, 0.5f});
+    canvasRect.SetAnchorMax({0.5f, 0.5f});
+    canvasRect.SetSizeDelta({1080.0f, 1920.0f});
+    canvasObject_->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    canvasObject_->GetTransform().SetLocalScale({1.0f / 192.0f, 1.0f / 192.0f, 1.0f / 192.0f});
+    canvasObject_->GetTransform().SetLocalEulerAngles({0.0f, 60.0f, 0.0f});
+    Step();
+
+    engine::Subscription subscription =
+        link->OnClick([this](const std::string& id) { received.push_back(id); });
+    pointer_.TapAt(LinkCentre(1));
+    pointer_.TapAt(LinkCentre(0));
+    EXPECT_EQ(received,
+              (std::vector<std::string>{"https://example.org/privacy", "https://example.org/terms"}));
 }
 
 TEST_F(TextHyperLinkTest, ObjectWithoutTextLogsOneErrorAndOpensNothing) {
