@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -134,6 +135,20 @@ TEST_F(Tracking3DPositionTest, AnyMissingReferenceLeavesTheElementWhereItIs) {
     EXPECT_EQ(tracking->TargetCamera(), nullptr);
     EXPECT_FLOAT_EQ(position.x, last.x);
     EXPECT_FLOAT_EQ(position.y, last.y);
+}
+
+TEST_F(Tracking3DPositionTest, ElementOutsideAUiParentWarnsOnceAndStays) {
+    SceneObject& holder = SceneObject::Create("PlainParent");
+    SceneObject& element = SceneObject::CreateUI("Loose", &holder);
+    element.GetTransform().SetLocalPosition({5.0f, 6.0f, 0.0f});
+    auto& loose = element.AddComponent<Fw::Tracking3DPosition>();
+    loose.SetTrackParams(target, worldCamera, uiCamera);
+    PlaceTarget({300.0f, 300.0f});
+    engine::LogCapture log;
+    Steps(3);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "must be UI rectangles"), 1u);
+    EXPECT_FLOAT_EQ(element.GetTransform().LocalPosition().x, 5.0f);
+    EXPECT_FLOAT_EQ(element.GetTransform().LocalPosition().y, 6.0f);
 }
 
 TEST(Tracking3DPositionClamp, EachAxisIsPulledIntoTheShrunkParent) {
