@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "framework/samples/SampleClearController.h"
+#include "framework/scenes/BaseUISetting.h"
 #include "framework/ui/Meter.h"
 
 namespace KestrelFramework::Fw {
@@ -118,7 +119,7 @@ ui::Button& MakeButton(std::string_view name, SceneObject& parent, Vector2 cente
 }
 
 void MakeBanner(SceneObject& root) {
-    SceneObject& banner = Place(SampleClearScene::kBannerName, root, {0.0f, 250.0f}, {960.0f, 240.0f});
+    SceneObject& banner = Place(SampleClearScene::kBannerName, root, {0.0f, 330.0f}, {960.0f, 240.0f});
     Picture(banner, "banner");
     Write(Centre(SampleClearScene::kTitleName, banner, {0.0f, 6.0f}, {700.0f, 150.0f}), "Stage Clear!", 92,
           kWhite, ui::TextAnchor::MiddleCenter, kDeepRed, 6);
@@ -128,8 +129,8 @@ void MakeBanner(SceneObject& root) {
         float size;
         float turn;
     };
-    for (const Star& star : {Star{{-200.0f, 480.0f}, 150.0f, 12.0f}, Star{{0.0f, 450.0f}, 190.0f, 0.0f},
-                             Star{{200.0f, 480.0f}, 150.0f, -12.0f}}) {
+    for (const Star& star : {Star{{-200.0f, 575.0f}, 150.0f, 12.0f}, Star{{0.0f, 550.0f}, 190.0f, 0.0f},
+                             Star{{200.0f, 575.0f}, 150.0f, -12.0f}}) {
         SceneObject& object = Place("Star", root, star.center, {star.size, star.size});
         object.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, star.turn});
         Picture(object, "star");
@@ -138,7 +139,7 @@ void MakeBanner(SceneObject& root) {
 
 // The multiplier plate: an "x" and the label the controller writes, centred together in a row.
 ui::Text& MakeMultiplier(SceneObject& parent) {
-    SceneObject& plate = Place("MultiplierPlate", parent, {0.0f, 895.0f}, {440.0f, 170.0f});
+    SceneObject& plate = Place("MultiplierPlate", parent, {0.0f, 962.0f}, {440.0f, 160.0f});
     Picture(plate, "plate", true);
     SceneObject& row = Stretch("MultiplierRow", plate);
     auto& layout = row.AddComponent<ui::HorizontalLayoutGroup>();
@@ -155,7 +156,7 @@ ui::Text& MakeMultiplier(SceneObject& parent) {
 }
 
 Meter& MakeMeter(SceneObject& parent) {
-    SceneObject& object = Place(SampleClearScene::kMeterName, parent, {0.0f, 1080.0f}, {920.0f, 160.0f});
+    SceneObject& object = Place(SampleClearScene::kMeterName, parent, {0.0f, 1175.0f}, {920.0f, 160.0f});
     ui::Image& background = Picture(object, "meter");
     // The needle is centred on the background, so the meter's x runs from its left end to its right.
     SceneObject& needle = Centre(SampleClearScene::kNeedleName, object, {0.0f, 0.0f}, {60.0f, 230.0f});
@@ -166,7 +167,7 @@ Meter& MakeMeter(SceneObject& parent) {
 }
 
 void MakeRewardRow(SceneObject& parent) {
-    SceneObject& row = Place("RewardRow", parent, {0.0f, 1250.0f}, {600.0f, 90.0f});
+    SceneObject& row = Place("RewardRow", parent, {0.0f, 1340.0f}, {600.0f, 90.0f});
     auto& layout = row.AddComponent<ui::HorizontalLayoutGroup>();
     layout.SetChildAlignment(ui::TextAnchor::MiddleCenter);
     layout.SetChildControlWidth(false);
@@ -191,6 +192,7 @@ void SampleClearScene::Register() {
 void SampleClearScene::Build(engine::Scene&) {
     SceneObject& root = SceneObject::CreateUI(std::string(kSceneName), nullptr, false);
     root.AddComponent<ui::Canvas>();
+    root.AddComponent<BaseUISetting>(); // the event system the buttons need, the shared UI camera
     auto& controller = root.AddComponent<SampleClearController>();
     // The buttons reach the controller through a weak handle: a listener may outlive it.
     const engine::Ref<SampleClearController> target(controller);
@@ -199,17 +201,17 @@ void SampleClearScene::Build(engine::Scene&) {
     MakeBanner(root);
 
     // The roulette's widgets are drawn over the panel, after it.
-    Picture(Place("Panel", root, {0.0f, 1120.0f}, {980.0f, 1030.0f}), "panel", true);
-    Write(Place("Heading", root, {0.0f, 700.0f}, {900.0f, 80.0f}), "Bonus Roulette", 58, kBrown,
+    Picture(Place("Panel", root, {0.0f, 1200.0f}, {980.0f, 1030.0f}), "panel", true);
+    Write(Place("Heading", root, {0.0f, 770.0f}, {900.0f, 80.0f}), "Bonus Roulette", 58, kBrown,
           ui::TextAnchor::MiddleCenter);
-    Write(Place("Hint", root, {0.0f, 770.0f}, {900.0f, 50.0f}), "Stop the needle to multiply your reward", 34,
+    Write(Place("Hint", root, {0.0f, 836.0f}, {900.0f, 50.0f}), "Stop the needle to multiply your reward", 34,
           kSoftBrown, ui::TextAnchor::MiddleCenter);
 
     controller.SetBonusText(&MakeMultiplier(root));
     controller.SetMeter(&MakeMeter(root));
     MakeRewardRow(root);
 
-    MakeButton(kStopButtonName, root, {0.0f, 1400.0f}, {640.0f, 160.0f}, "button_stop", "STOP!", 76,
+    MakeButton(kStopButtonName, root, {0.0f, 1485.0f}, {640.0f, 160.0f}, "button_stop", "STOP!", 76,
                kDeepOrange)
         .OnClick()
         .AddListener([target] {
@@ -217,7 +219,7 @@ void SampleClearScene::Build(engine::Scene&) {
                 screen->StopRoulette();
             }
         });
-    MakeButton(kRewardButtonName, root, {0.0f, 1560.0f}, {480.0f, 110.0f}, "button_reward", "Get 100", 48,
+    MakeButton(kRewardButtonName, root, {0.0f, 1640.0f}, {480.0f, 110.0f}, "button_reward", "Get 100", 48,
                kDeepBlue)
         .OnClick()
         .AddListener([target] {
