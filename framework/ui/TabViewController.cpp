@@ -34,13 +34,20 @@ void TabViewController::OnCreate() {
         for (const auto& child : view->Children()) {
             pages_.emplace_back(child->GetComponent<ItemDisplayView>());
         }
+        if (pages_.empty()) {
+            engine::Log::Error("TabViewController: the main view has no children; there are no pages to show",
+                               this);
+        }
     } else {
         engine::Log::Error("TabViewController: no main view; there are no pages to show", this);
     }
 }
 
 void TabViewController::OnStart() {
-    SelectView(0, false);
+    // Without pages the creation has said so already.
+    if (!pages_.empty()) {
+        SelectView(0, false);
+    }
 }
 
 int TabViewController::TabNumber(const engine::ui::Toggle* toggle) const {

@@ -53,7 +53,7 @@ protected:
     // Collects the tabs (the group's object and below, active ones, hierarchy order) and the pages
     // (the container's direct children, in order; an entry is empty for a child without a page).
     void OnCreate() override;
-    // Shows page 0.
+    // Shows page 0 (when there are pages).
     void OnStart() override;
 
 private:
