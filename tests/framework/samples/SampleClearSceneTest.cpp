@@ -169,7 +169,8 @@ protected:
 TEST_F(SampleClearPicture, ShowsTheNeedleWhereItsValueSaysOverTheSegmentsTheStopButtonAndTheBanner) {
     engine::LogCapture capture;
     Open();
-    StepUntilLabel("2.5"); // a little past a third of the way up
+    StepUntilLabel("2.5");
+    Steps(8, kFrame); // about 0.35: the needle and its mirror image stand clear of the dividers
     ASSERT_TRUE(pointer->Tap(Object(Scene::kStopButtonName)));
     pointer->MoveTo({540.0f, 40.0f}); // off the button, which shows its face untinted again
     Steps(16, kFrame);
