@@ -4,7 +4,11 @@
 // the bottom-left, y-up; a window's letterbox is the Renderer's business (OutputToCanvas maps a
 // pointer's window pixels here). Set by the RenderSystem; process-wide, reset through
 // engine::TestReset. Main thread only.
+// The orientation is what the platform layer (or a test) last reported; until one is reported,
+// or after ClearOrientation, it follows the size: Portrait when the height is at least the width,
+// else LandscapeLeft.
 #include "engine/math/Vector2.h"
+#include "engine/render/ScreenOrientation.h"
 
 namespace engine {
 
@@ -14,6 +18,10 @@ public:
     static float Height();
     static Vector2 Size() { return {Width(), Height()}; }
     static void SetSize(Vector2 size);
+
+    static ScreenOrientation Orientation();
+    static void SetOrientation(ScreenOrientation orientation);
+    static void ClearOrientation();
 };
 
 } // namespace engine
