@@ -130,6 +130,22 @@ TEST_F(TabViewControllerTest, SlidesTowardTheSelectedPage) {
     EXPECT_EQ(controller.CurrentPage(), 1);
 }
 
+TEST_F(TabViewControllerTest, SwitchingBackWithinTheHideDelayKeepsThePageShown) {
+    TabViewController& controller = Start();
+    controller.SelectView(1, false);
+    Frames(10);
+    controller.SelectView(0, false); // page 0's hide from the first switch is still pending
+    Frames(3 * kHalfSecond);
+    ExpectOnly(0);
+    EXPECT_NEAR(X(1), 660.0f, 1e-3f);
+    // And at once, in the middle of the slides.
+    controller.SelectView(2, false);
+    Frames(5);
+    controller.SelectView(0, true);
+    Frames(3 * kHalfSecond);
+    ExpectOnly(0);
+}
+
 TEST_F(TabViewControllerTest, ImmediateSelectionSwapsThePagesWithoutASlide) {
     TabViewController& controller = Start();
     EXPECT_TRUE(controller.SelectView(1, true));
