@@ -1,6 +1,7 @@
 #include "engine/platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -95,6 +96,20 @@ std::optional<std::string> FileSystem::ReadText(const std::filesystem::path& pat
     return text;
 }
 
+namespace {
+// After a rename the new name lives in the folder's entries; syncing the folder makes it durable.
+void SyncFolderOf(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        Log::Warning("wrote " + path.string() + " but cannot sync its folder: " + ErrnoText());
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+}
+} // namespace
+
 bool FileSystem::WriteTextAtomic(const std::filesystem::path& path, std::string_view text) {
     std::error_code code;
     if (path.has_parent_path()) {
@@ -128,7 +143,39 @@ bool FileSystem::WriteTextAtomic(const std::filesystem::path& path, std::string_
         Log::Error("cannot write " + path.string() + ": rename failed: " + code.message());
         return false;
     }
+    SyncFolderOf(path);
     return true;
+}
+
+int FileSystem::RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::string prefix = path.filename().string() + ".tmp-";
+    std::error_code code;
+    std::filesystem::directory_iterator entries(folder, code);
+    if (code) {
+        return 0; // no folder yet: nothing was ever written there
+    }
+    int removed = 0;
+    for (const auto& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        const std::string digits = name.substr(prefix.size());
+        if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) {
+            continue; // not a temporary of ours
+        }
+        const auto pid = static_cast<pid_t>(std::stol(digits));
+        if (pid <= 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM) {
+            continue; // a running process's: its write may be in progress
+        }
+        std::error_code removal;
+        if (std::filesystem::remove(entry.path(), removal)) {
+            Log::Warning("removed " + entry.path().string() + ", left by an interrupted write");
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 std::optional<std::filesystem::path> FileSystem::KeepCorruptAside(const std::filesystem::path& path,

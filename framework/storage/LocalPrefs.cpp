@@ -221,9 +221,11 @@ std::optional<Value> ValueFromJson(std::string_view kind, const ordered_json& va
     return std::nullopt;
 }
 
-// All or nothing: one bad entry makes the whole file unreadable, so it is kept aside whole rather
-// than half loaded and then overwritten without the entry.
-std::optional<Content> ContentFromJson(const ordered_json& root, std::string& error) {
+// Every entry that reads is kept; a bad one is dropped with one error line naming it and counted
+// in `dropped`, so that one damaged value does not cost the player the rest of the store. A root
+// that is not an object gives nothing.
+std::optional<Content> ContentFromJson(const ordered_json& root, std::string& error, int& dropped) {
+    dropped = 0;
     if (!root.is_object()) {
         error = "not a JSON object";
         return std::nullopt;
@@ -234,21 +236,25 @@ std::optional<Content> ContentFromJson(const ordered_json& root, std::string& er
         const ordered_json& entry = item.value();
         if (!entry.is_object() || entry.size() != 2 || !entry.contains("kind") || !entry.contains("value") ||
             !entry["kind"].is_string()) {
-            error = "entry \"" + key + "\" is not a {kind, value} record";
-            return std::nullopt;
+            engine::Log::Error("local store: entry \"" + key + "\" is not a {kind, value} record; dropped");
+            ++dropped;
+            continue;
         }
         const auto& kind = entry["kind"].get_ref<const std::string&>();
         auto parsed = ValueFromJson(kind, entry["value"]);
         if (!parsed) {
-            error = "entry \"" + key + "\" holds no valid " + kind + " value";
-            return std::nullopt;
+            engine::Log::Error("local store: entry \"" + key + "\" holds no valid " + kind +
+                               " value; dropped");
+            ++dropped;
+            continue;
         }
         content.insert_or_assign(key, std::move(*parsed));
     }
     return content;
 }
 
-Content LoadContent(const std::filesystem::path& path) {
+Content LoadContent(const std::filesystem::path& path, bool& repaired) {
+    repaired = false;
     std::error_code code;
     const bool exists = std::filesystem::exists(path, code);
     if (code) {
@@ -273,10 +279,19 @@ Content LoadContent(const std::filesystem::path& path) {
                                                        "; the store starts empty");
         return {};
     }
-    auto content = ContentFromJson(root, error);
+    int dropped = 0;
+    auto content = ContentFromJson(root, error, dropped);
     if (!content) {
         engine::FileSystem::KeepCorruptAside(path, error + "; the store starts empty");
         return {};
+    }
+    if (dropped > 0) {
+        // The original goes aside whole and the store file holds what was kept, at once: the next
+        // start reads the kept entries even if nothing is written before then.
+        engine::FileSystem::KeepCorruptAside(path, std::to_string(dropped) + " bad " +
+                                                       (dropped == 1 ? "entry" : "entries") +
+                                                       " dropped; the others are kept");
+        repaired = true;
     }
     return std::move(*content);
 }
@@ -361,7 +376,13 @@ void LocalPrefs::Init() {
         return;
     }
     store.path = engine::FileSystem::PersistentDataPath() / kFileName;
-    store.content = LoadContent(store.path);
+    // What an interrupted write left beside the file; never the next write's own temporary.
+    engine::FileSystem::RemoveStaleTemporaries(store.path);
+    bool repaired = false;
+    store.content = LoadContent(store.path, repaired);
+    if (repaired) {
+        WriteContent(store.path, store.content, store.writer);
+    }
     store.open = true;
 }
 

@@ -21,7 +21,11 @@ public:
 
     // Opens the store file in the persistent-data folder and loads every key. A missing file gives
     // an empty store; a file that cannot be read or parsed is kept aside (logged) and the store
-    // starts empty. A second call while open keeps the content in memory and only warns.
+    // starts empty. An entry that does not read (a wrong record, a value beyond its kind) is
+    // dropped with one error line; the others are kept, the original file is kept aside and the
+    // kept entries are written back at once. Temporary files that interrupted writes left beside
+    // the store are removed first. A second call while open keeps the content in memory and only
+    // warns.
     static void Init();
     static bool IsOpen();
     // The file the store reads and writes; fixed at Init.

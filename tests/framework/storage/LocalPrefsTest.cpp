@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assert.h"
@@ -384,16 +386,7 @@ TEST_F(LocalPrefsTest, UnreadableFileIsKeptAsideWithOneLineAndTheStoreStartsEmpt
         "{\"n\":{\"kind\":\"int\",\"value\":1}",
         "",
         "[1, 2]",
-        R"({"n": 1})",
-        R"({"n": {"kind": "int"}})",
-        R"({"n": {"kind": "int", "value": "7"}})",
-        R"({"n": {"kind": "int", "value": 2147483648}})",
-        R"({"n": {"kind": "bool", "value": 1}})",
-        R"({"n": {"kind": "bigint", "value": "12x"}})",
-        R"({"n": {"kind": "bigint", "value": " 12"}})",
-        R"({"n": {"kind": "float", "value": 1e300}})",
-        R"({"n": {"kind": "colour", "value": 1}})",
-        R"({"ok": {"kind": "int", "value": 1}, "n": {"kind": "string", "value": null}})",
+        "\"text\"",
     };
     int row = 0;
     for (const auto& bad : badFiles) {
@@ -404,7 +397,6 @@ TEST_F(LocalPrefsTest, UnreadableFileIsKeptAsideWithOneLineAndTheStoreStartsEmpt
         LogCapture capture;
         LocalPrefs::Init();
         EXPECT_FALSE(LocalPrefs::HasKey("n"));
-        EXPECT_FALSE(LocalPrefs::HasKey("ok"));
         ASSERT_EQ(capture.Entries().size(), 1u);
         EXPECT_EQ(capture.Count(LogLevel::Warning, (folder / LocalPrefs::kFileName).string()), 1u);
         const auto copies = CorruptCopies(folder);
@@ -419,6 +411,79 @@ TEST_F(LocalPrefsTest, UnreadableFileIsKeptAsideWithOneLineAndTheStoreStartsEmpt
         EXPECT_EQ(CorruptCopies(folder).size(), 1u);
         LocalPrefs::Close();
     }
+}
+
+// One bad entry (a float of 1e39 under the volume key, say) no longer costs the player the rest of
+// the store: it is dropped with one error line naming it, every other entry is kept, the original
+// file is kept aside whole and the store file holds the kept entries at once.
+TEST_F(LocalPrefsTest, ABadEntryIsDroppedAloneAndTheOriginalIsKeptAside) {
+    const std::vector<std::string> badEntries{
+        R"({"n": 1})",
+        R"({"n": {"kind": "int"}})",
+        R"({"n": {"kind": "int", "value": "7"}})",
+        R"({"n": {"kind": "int", "value": 2147483648}})",
+        R"({"n": {"kind": "bool", "value": 1}})",
+        R"({"n": {"kind": "bigint", "value": "12x"}})",
+        R"({"n": {"kind": "bigint", "value": " 12"}})",
+        R"({"n": {"kind": "float", "value": 1e39}})",
+        R"({"n": {"kind": "colour", "value": 1}})",
+        R"({"n": {"kind": "string", "value": null}})",
+    };
+    int row = 0;
+    for (const auto& bad : badEntries) {
+        SCOPED_TRACE(bad);
+        const auto folder = folder_.Path() / std::to_string(row++);
+        FileSystem::SetPersistentDataPath(folder);
+        nlohmann::ordered_json file = nlohmann::ordered_json::parse(bad);
+        file["save"] = {{"kind", "string"}, {"value", "{\"world\":3}"}};
+        file["volume"] = {{"kind", "float"}, {"value", 0.5}};
+        const std::string text = file.dump();
+        folder_.Write(folder.filename() / LocalPrefs::kFileName, text);
+        LogCapture capture;
+        LocalPrefs::Init();
+        EXPECT_FALSE(LocalPrefs::HasKey("n"));
+        EXPECT_EQ(LocalPrefs::GetString("save"), "{\"world\":3}");
+        EXPECT_EQ(LocalPrefs::GetFloat("volume"), 0.5f);
+        EXPECT_EQ(capture.Count(LogLevel::Error, "\"n\""), 1u);
+        EXPECT_EQ(capture.Count(LogLevel::Warning, (folder / LocalPrefs::kFileName).string()), 1u);
+        const auto copies = CorruptCopies(folder);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(FileSystem::ReadText(copies[0]), text);
+
+        // Already on disk without the bad entry: a start that writes nothing reads it cleanly.
+        LocalPrefs::Close();
+        LogCapture second;
+        LocalPrefs::Init();
+        EXPECT_EQ(LocalPrefs::GetString("save"), "{\"world\":3}");
+        EXPECT_EQ(LocalPrefs::GetFloat("volume"), 0.5f);
+        EXPECT_TRUE(second.Entries().empty());
+        EXPECT_EQ(CorruptCopies(folder).size(), 1u);
+        LocalPrefs::Close();
+    }
+}
+
+// A writer killed between creating its temporary and the rename leaves "<file>.tmp-<pid>" as big
+// as the store; the next open removes it (and only temporaries of processes that no longer run).
+TEST_F(LocalPrefsTest, OpeningRemovesTheTemporariesOfInterruptedWrites) {
+    LocalPrefs::Init();
+    LocalPrefs::SetInt("n", 4);
+    LocalPrefs::Save();
+    LocalPrefs::Close();
+    // A pid that cannot be running (beyond the kernel's limit) and this process's own.
+    const auto stale = folder_.Path() / (std::string(LocalPrefs::kFileName) + ".tmp-999999999");
+    const auto own =
+        folder_.Path() / (std::string(LocalPrefs::kFileName) + ".tmp-" + std::to_string(::getpid()));
+    const auto other = folder_.Path() / (std::string(LocalPrefs::kFileName) + ".tmp-abc");
+    for (const auto& path : {stale, own, other}) {
+        std::ofstream(path) << FileText();
+    }
+    LogCapture capture;
+    LocalPrefs::Init();
+    EXPECT_EQ(LocalPrefs::GetInt("n"), 4);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(own));
+    EXPECT_TRUE(std::filesystem::exists(other));
+    EXPECT_EQ(capture.Count(LogLevel::Warning, "interrupted write"), 1u);
 }
 
 TEST_F(LocalPrefsTest, FailureBetweenWriteAndRenameKeepsThePreviousFileWholeAndTheContentForTheNextWrite) {
