@@ -7,6 +7,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/RootScope.h"
 #include "framework/storage/LocalPrefs.h"
+#include "game/save/SaveJsonReader.h"
 
 namespace Orrin::Game {
 
@@ -38,6 +39,7 @@ void SaveDataManager::Load() {
         CreateFresh();
         return;
     }
+    const SaveJsonReader::WrongTypeScope wrongTypes;
     std::optional<Game::SaveData> tree = Game::SaveData::FromText(*text);
     if (!tree) {
         // Without this the same unreadable text would fail every start and the game could never be
@@ -45,6 +47,14 @@ void SaveDataManager::Load() {
         KeepUnreadable(*text);
         CreateFresh();
         return;
+    }
+    if (wrongTypes.Count() > 0) {
+        // The damaged fields are back at their defaults and the next save would overwrite the
+        // only copy of what they held.
+        const std::string backupKey = KeepOriginal(*text);
+        engine::Log::Error(fmt::format("SaveDataManager: {} field{} of the stored save had the wrong type "
+                                       "and start from their defaults; the original text is kept under '{}'",
+                                       wrongTypes.Count(), wrongTypes.Count() == 1 ? "" : "s", backupKey));
     }
     root_ = std::move(tree);
 }
@@ -63,12 +73,17 @@ void SaveDataManager::CreateFresh() {
     }
 }
 
-void SaveDataManager::KeepUnreadable(const std::string& text) {
+std::string SaveDataManager::KeepOriginal(const std::string& text) {
     std::string backupKey(BackupKeyPrefix);
     for (int n = 2; LocalPrefs::HasKey(backupKey); ++n) {
         backupKey = fmt::format("{}.{}", BackupKeyPrefix, n);
     }
     LocalPrefs::SetString(backupKey, text);
+    return backupKey;
+}
+
+void SaveDataManager::KeepUnreadable(const std::string& text) {
+    const std::string backupKey = KeepOriginal(text);
     engine::Log::Error(
         fmt::format("SaveDataManager: the stored save could not be read; it is kept under '{}' and a "
                     "fresh save is started",

@@ -16,8 +16,9 @@ namespace Orrin::Game {
 
 class SaveDataManager {
 public:
-    // The store key under which an unreadable save text is kept before a fresh save replaces it; a
-    // key already in use gets a number appended, so earlier kept texts stay too.
+    // The store key under which an unreadable save text is kept before a fresh save replaces it (and
+    // a text with fields of the wrong type, which start from their defaults); a key already in use
+    // gets a number appended, so earlier kept texts stay too.
     static constexpr std::string_view BackupKeyPrefix = "SaveData.Unreadable";
 
     // Adds the singleton registration to the application-wide scope; call before that scope is built.
@@ -41,6 +42,8 @@ public:
 private:
     void CreateFresh();
     void KeepUnreadable(const std::string& text);
+    // Stores `text` under the first free backup key and answers the key.
+    std::string KeepOriginal(const std::string& text);
 
     std::optional<Game::SaveData> root_;
 };

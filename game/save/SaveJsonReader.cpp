@@ -24,7 +24,17 @@ bool IsInt32(const nlohmann::json& value) {
     return false;
 }
 
+thread_local SaveJsonReader::WrongTypeScope* currentScope = nullptr;
+
 } // namespace
+
+SaveJsonReader::WrongTypeScope::WrongTypeScope() : outer_(currentScope) {
+    currentScope = this;
+}
+
+SaveJsonReader::WrongTypeScope::~WrongTypeScope() {
+    currentScope = outer_;
+}
 
 SaveJsonReader::SaveJsonReader(std::string recordName, const nlohmann::json& object)
     : recordName_(std::move(recordName)), object_(object) {}
@@ -36,6 +46,9 @@ const nlohmann::json* SaveJsonReader::Find(const char* key) const {
 
 void SaveJsonReader::ReportWrongType(const char* key, const char* expected,
                                      const nlohmann::json& value) const {
+    if (currentScope != nullptr) {
+        ++currentScope->count_;
+    }
     engine::Log::Error(fmt::format("Save data {}.{}: expected {}, found {} ({}); the default is kept",
                                    recordName_, key, expected, value.type_name(),
                                    value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));

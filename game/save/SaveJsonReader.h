@@ -11,6 +11,22 @@ namespace Orrin::Game {
 
 class SaveJsonReader {
 public:
+    // Counts the values of the wrong type that readers report while it lives, on this thread, so a
+    // caller can tell a damaged save from a clean one. Scopes nest; only the innermost counts.
+    class WrongTypeScope {
+    public:
+        WrongTypeScope();
+        ~WrongTypeScope();
+        WrongTypeScope(const WrongTypeScope&) = delete;
+        WrongTypeScope& operator=(const WrongTypeScope&) = delete;
+        int Count() const { return count_; }
+
+    private:
+        friend class SaveJsonReader;
+        int count_ = 0;
+        WrongTypeScope* outer_;
+    };
+
     SaveJsonReader(std::string recordName, const nlohmann::json& object);
 
     // 32-bit integers only: a fraction or a number beyond the 32-bit range counts as the wrong type.

@@ -59,6 +59,38 @@ TEST_F(SaveDataManagerTest, ASecondUnreadableSaveKeepsTheFirstBackup) {
               std::optional<std::string>("second broken"));
 }
 
+// Fields of the wrong type start from their defaults (the rest of the save is kept), and the
+// original text is kept under the backup key, so the next save no longer loses what they held.
+TEST_F(SaveDataManagerTest, AWrongTypedFieldKeepsTheOriginalTextUnderTheBackupKey) {
+    UseSmallMaster();
+    const std::string damaged =
+        R"({"_commonSaveData":{"_ownMoney":"lots"},"_battleSaveData":{"_currentWorldId":2,)"
+        R"("_currentWaveNo":[3]}})";
+    LocalPrefs::SetString(Key(), damaged);
+    engine::LogCapture capture;
+    SaveDataManager manager;
+    manager.Load();
+    EXPECT_EQ(manager.Common().OwnMoney(), 0);
+    EXPECT_EQ(manager.Battle().CurrentWorldId(), 2);
+    EXPECT_EQ(LocalPrefs::GetString(SaveDataManager::BackupKeyPrefix), std::optional<std::string>(damaged));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error, "2 fields of the stored save had the wrong type"), 1u);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error, "SaveData.Unreadable"), 1u);
+
+    manager.Save();
+    LocalPrefs::Close();
+    LocalPrefs::Init();
+    EXPECT_EQ(LocalPrefs::GetString(SaveDataManager::BackupKeyPrefix), std::optional<std::string>(damaged));
+
+    // A clean save keeps nothing aside.
+    LocalPrefs::DeleteAll();
+    LocalPrefs::SetString(Key(), SaveData().ToText());
+    engine::LogCapture clean;
+    SaveDataManager again;
+    again.Load();
+    EXPECT_FALSE(LocalPrefs::HasKey(SaveDataManager::BackupKeyPrefix));
+    EXPECT_EQ(clean.Count(engine::LogLevel::Error), 0u);
+}
+
 TEST_F(SaveDataManagerTest, SaveKeyHoldingAnotherKindStartsAFreshSave) {
     UseSmallMaster();
     LocalPrefs::SetInt(Key(), 7);
