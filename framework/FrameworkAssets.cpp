@@ -19,6 +19,8 @@
 #include "framework/audio/SimpleAudioManager.h"
 #include "framework/core/ProjectSettings.h"
 #include "framework/samples/SampleClearScene.h"
+#include "framework/samples/SampleShopScene.h"
+#include "framework/samples/SampleStageSelectScene.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/scenes/SettingsScreenAssets.h"
 #include "framework/scenes/SplashScenes.h"
@@ -108,6 +110,8 @@ void FrameworkAssets::RegisterAssets() {
     SplashScenes::Register();
     SettingsScreenAssets::Register();
     SampleClearScene::Register();
+    SampleShopScene::Register();
+    SampleStageSelectScene::Register();
 }
 
 } // namespace KestrelFramework::Fw
