@@ -21,6 +21,10 @@ void SampleShopPresenter::SetItemTemplate(std::shared_ptr<const engine::ObjectTe
     itemTemplate_ = std::move(itemTemplate);
 }
 
+void SampleShopPresenter::SetTabViewController(TabViewController* controller) {
+    _tabViewController = controller;
+}
+
 void SampleShopPresenter::OnStart() {
     TabViewController* tabs = _tabViewController.Get();
     if (tabs == nullptr) {

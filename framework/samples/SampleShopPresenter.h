@@ -44,7 +44,7 @@ public:
     static engine::SceneObject& CreateRow(std::string_view name, engine::SceneObject& parent);
 
     TabViewController* TabView() const { return _tabViewController.Get(); }
-    void SetTabViewController(TabViewController* controller) { _tabViewController = controller; }
+    void SetTabViewController(TabViewController* controller);
     void SetItemTemplate(std::shared_ptr<const engine::ObjectTemplate> itemTemplate);
 
 protected:

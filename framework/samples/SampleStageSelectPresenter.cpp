@@ -28,6 +28,10 @@ void SampleStageSelectPresenter::SetIconTemplate(std::shared_ptr<const engine::O
     iconTemplate_ = std::move(iconTemplate);
 }
 
+void SampleStageSelectPresenter::SetTabViewController(TabViewController* controller) {
+    _tabViewController = controller;
+}
+
 void SampleStageSelectPresenter::OnStart() {
     TabViewController* tabs = _tabViewController.Get();
     if (tabs == nullptr) {

@@ -104,7 +104,7 @@ std::shared_ptr<const engine::ObjectTemplate> MakeIconTemplate() {
         SceneObject& root = context.CreateUIRoot(std::string(Scene::kIconName));
         root.GetRectTransform()->SetSizeDelta({190.0f, 150.0f});
         ui::Image& tile = Kit::Picture(root, art->tile);
-        ui::Text& number = Kit::Write(Kit::Centre("Number", root, {8.0f, 26.0f}, {150.0f, 80.0f}), "", 60,
+        ui::Text& number = Kit::Write(Kit::Centre("Number", root, {12.0f, 26.0f}, {150.0f, 80.0f}), "", 60,
                                       kDeepBlue, ui::TextAnchor::MiddleCenter);
         SceneObject& play = Kit::Centre(Scene::kPlayButtonName, root, {0.0f, -38.0f}, {140.0f, 56.0f});
         ui::Image& face = Kit::Picture(play, art->play, false, true);
