@@ -1,5 +1,6 @@
 #include "game/master/MasterRowReader.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -30,8 +31,9 @@ std::optional<int> AsInt(const nlohmann::json& value) {
 
 } // namespace
 
-MasterRowReader::MasterRowReader(std::string_view table, int rowIndex, const nlohmann::json& row)
-    : table_(table), rowIndex_(rowIndex), row_(row) {}
+MasterRowReader::MasterRowReader(std::string_view table, int rowIndex, const nlohmann::json& row,
+                                 Problems& problems)
+    : table_(table), rowIndex_(rowIndex), row_(row), problems_(problems) {}
 
 const nlohmann::json* MasterRowReader::Member(std::string_view name) const {
     if (!row_.is_object()) {
@@ -59,10 +61,14 @@ void MasterRowReader::operator()(std::string_view name, float& field) {
         return;
     }
     if (member->is_number()) {
-        field = static_cast<float>(member->get<double>());
-        return;
+        // Checked before it narrows: a double beyond float's range has no float value.
+        const double number = member->get<double>();
+        if (std::abs(number) <= static_cast<double>(std::numeric_limits<float>::max())) {
+            field = static_cast<float>(number);
+            return;
+        }
     }
-    ReportWrongType(name, "a number", *member);
+    ReportWrongType(name, "a number within a float's range", *member);
 }
 
 void MasterRowReader::operator()(std::string_view name, std::string& field) {
@@ -89,6 +95,9 @@ std::optional<int> MasterRowReader::ReadEnum(std::string_view name, int count) {
     }
     if (*value < 0 || *value >= count) {
         // Reading as 0 keeps every stored enumeration a valid value for the code that switches on it.
+        if (!problems_.Take()) {
+            return 0;
+        }
         engine::Log::Error(std::string(table_) + " row " + std::to_string(rowIndex_) + ": field '" +
                            std::string(name) + "' is " + std::to_string(*value) + ", outside 0 to " +
                            std::to_string(count - 1) + "; it reads as 0");
@@ -99,6 +108,9 @@ std::optional<int> MasterRowReader::ReadEnum(std::string_view name, int count) {
 
 void MasterRowReader::ReportWrongType(std::string_view name, std::string_view wanted,
                                       const nlohmann::json& value) const {
+    if (!problems_.Take()) {
+        return;
+    }
     engine::Log::Error(std::string(table_) + " row " + std::to_string(rowIndex_) + ": field '" +
                        std::string(name) + "' holds " + value.type_name() + " where " + std::string(wanted) +
                        " belongs; it keeps its default");

@@ -1,8 +1,10 @@
 #pragma once
 // Reads the members of one row object of a master table's JSON text into the row's fields. A row
 // type lists its fields once (its static Fields(row, visit)); this reader is the visitor used by
-// LoadFromJson. A missing member leaves the field as it is; a member of the wrong JSON type, or an
-// enumeration value outside its range, logs one line naming the table, the row and the field.
+// LoadFromJson. A missing member leaves the field as it is; a member of the wrong JSON type (a
+// number beyond its field's range counts as one), or an enumeration value outside its range, logs
+// one line naming the table, the row and the field. The readers of one table share a Problems
+// budget: the first kShownPerTable lines are logged, the rest only counted for one summary line.
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -13,8 +15,21 @@ namespace Orrin::Game {
 
 class MasterRowReader {
 public:
-    // `row` must outlive the reader; `rowIndex` is the row's place in the table's Rows.
-    MasterRowReader(std::string_view table, int rowIndex, const nlohmann::json& row);
+    // The problems of one table's read: how many there were, and how many of them were logged.
+    class Problems {
+    public:
+        static constexpr int kShownPerTable = 5;
+        // Counts one problem; true while it may still be logged.
+        bool Take() { return ++count_ <= kShownPerTable; }
+        int Count() const { return count_; }
+        int Unshown() const { return count_ > kShownPerTable ? count_ - kShownPerTable : 0; }
+
+    private:
+        int count_ = 0;
+    };
+
+    // `row` and `problems` must outlive the reader; `rowIndex` is the row's place in the table's Rows.
+    MasterRowReader(std::string_view table, int rowIndex, const nlohmann::json& row, Problems& problems);
 
     void operator()(std::string_view name, int& field);
     void operator()(std::string_view name, float& field);
@@ -35,6 +50,7 @@ private:
     std::string_view table_;
     int rowIndex_;
     const nlohmann::json& row_;
+    Problems& problems_;
 };
 
 } // namespace Orrin::Game

@@ -32,6 +32,13 @@ void MasterTableBase::ReportRowNotObject(int index) const {
                        ": not an object; it reads as a new row");
 }
 
+void MasterTableBase::ReportUnshown(const MasterRowReader::Problems& problems) const {
+    if (problems.Unshown() > 0) {
+        engine::Log::Error(tableName_ + ": " + std::to_string(problems.Unshown()) +
+                           " more problems not shown (" + std::to_string(problems.Count()) + " in all)");
+    }
+}
+
 void MasterTableBase::ReportBadIndex(int index) const {
     engine::Log::Error(tableName_ + ": no row at index " + std::to_string(index));
 }

@@ -41,6 +41,8 @@ protected:
     std::optional<nlohmann::json> ParseRows(std::string_view json) const;
     // One line for an element of "Rows" that is not an object (it becomes a new row).
     void ReportRowNotObject(int index) const;
+    // One summary line when the table had more problems than it logged.
+    void ReportUnshown(const MasterRowReader::Problems& problems) const;
     void ReportBadIndex(int index) const;
     void ReportMissingId(int id) const;
 
@@ -63,18 +65,20 @@ public:
         const std::optional<nlohmann::json> rows = ParseRows(json);
         if (rows) {
             wrapper.Rows.reserve(rows->size());
+            MasterRowReader::Problems problems;
             int index = 0;
             for (const nlohmann::json& element : *rows) {
                 Row row;
                 if (element.is_object()) {
-                    MasterRowReader reader(TableName(), index, element);
+                    MasterRowReader reader(TableName(), index, element, problems);
                     Row::Fields(row, reader);
-                } else {
+                } else if (problems.Take()) {
                     ReportRowNotObject(index);
                 }
                 wrapper.Rows.push_back(std::move(row));
                 ++index;
             }
+            ReportUnshown(problems);
         }
         Rows = std::move(wrapper.Rows);
         idRows_.reset();

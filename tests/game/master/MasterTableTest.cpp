@@ -299,4 +299,29 @@ TEST(MasterTableRows, ARowThatIsNotAnObjectReadsAsANewRowWithOneLine) {
     EXPECT_EQ(capture.Entries().size(), 1u);
 }
 
+// A table with many bad numbers (one per row here) logs a few lines and one summary, not a line
+// for every field; a number beyond a float's range is refused rather than narrowed.
+TEST(MasterTableRows, ManyProblemsInOneTableLogAFewLinesAndOneSummary) {
+    json rows = json::array();
+    for (int i = 0; i < 40; ++i) {
+        rows.push_back({{"ID", i}, {"Damage", 4294967297u}, {"RotateSpeed", i == 0 ? 1e39 : 2.0}});
+    }
+    auto table = CardMaster::Create();
+    engine::LogCapture capture;
+    ASSERT_TRUE(table->LoadFromJson(json{{"Rows", rows}}.dump()));
+    ASSERT_EQ(table->Count(), 40);
+    EXPECT_EQ(table->Rows[0].RotateSpeed, 0.0f); // kept its default
+    EXPECT_EQ(table->Rows[1].RotateSpeed, 2.0f);
+    EXPECT_EQ(table->Rows[5].Damage, 0);
+    const std::size_t shown = MasterRowReader::Problems::kShownPerTable;
+    EXPECT_EQ(capture.Entries().size(), shown + 1);
+    EXPECT_EQ(capture.Count(LogLevel::Error, "CardMaster row 0: field 'RotateSpeed' holds number"), 1u);
+    EXPECT_EQ(capture.Count(LogLevel::Error, "CardMaster: 36 more problems not shown (41 in all)"), 1u);
+
+    // The budget is per read: a clean table logs nothing, a second bad read logs afresh.
+    engine::LogCapture again;
+    ASSERT_TRUE(table->LoadFromJson(R"({"Rows":[{"ID":1,"Damage":"x"}]})"));
+    EXPECT_EQ(again.Entries().size(), 1u);
+}
+
 } // namespace
