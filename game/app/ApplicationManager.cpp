@@ -120,8 +120,18 @@ engine::Task<void> ApplicationManager::StartUpAsync() {
     }
     EventLogManager()->SendLoginEvent();
 
-    for (auto& task : pending) {
-        co_await std::move(task);
+    try {
+        for (auto& task : pending) {
+            co_await std::move(task);
+        }
+    } catch (const engine::Error&) {
+        // The load has logged the table and the cause; the player is told on the loading screen
+        // instead of waiting on it for ever. Nothing has touched the save.
+        engine::Log::Info("start-up stopped: the game's data is damaged; the save is not touched");
+        if (Quillon::Battle::LoadingScreenView* view = _loadingScreenView.Get()) {
+            view->ShowDataDamaged();
+        }
+        co_return;
     }
     initialized_ = true;
 }

@@ -25,6 +25,11 @@ void LoadingScreenView::Hide() {
     GetSceneObject().SetActive(false);
 }
 
+void LoadingScreenView::ShowDataDamaged() {
+    SetText(LoadingTextSlot::Loading, std::string(DataDamagedText));
+    Show();
+}
+
 void LoadingScreenView::OnStart() {
     SetText(LoadingTextSlot::AppVersion, VersionText());
 }

@@ -40,6 +40,11 @@ public:
     // Activate or deactivate this screen's object; neither waits nor fails.
     void Show();
     void Hide();
+    // Shows the screen with DataDamagedText in place of the loading label: the game cannot start.
+    void ShowDataDamaged();
+
+    static constexpr std::string_view DataDamagedText =
+        "The game's data is damaged.\nPlease reinstall the game.";
 
 protected:
     void OnStart() override;

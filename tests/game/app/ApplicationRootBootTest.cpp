@@ -141,28 +141,70 @@ TEST(ApplicationRootBoot, StartsUpInOrderAndIsInitializedOnlyOnceTheMasterDataIs
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
 }
 
-// One master table that cannot be read ends the start-up at its last step: the services taken
-// before stay, the login has gone out, and the root never reports itself initialized.
-TEST(ApplicationRootBoot, AMasterAddressThatFailsLeavesTheRootUninitializedWithTheErrorLogged) {
-    CopiedAssets assets;
-    std::filesystem::remove(assets.Folder().Path() / "master" / "EnemyMaster.json");
-    enginetest::TempFolder data;
-    engine::LogCapture capture;
-    BootSession session(startupflow::Options(data), assets.Config());
-    ASSERT_TRUE(session.Ok());
-    for (int i = 0; i < 120; ++i) {
-        session.GetEngine().Step(kFrame);
-    }
+// A master table that cannot be read, whatever the damage, ends the start-up at its last step:
+// the services taken before stay, the login has gone out, the root never reports itself
+// initialized, one error line names the table and the cause, and the loading screen says plainly
+// that the game's data is damaged instead of "Loading..." for ever. The save is not touched.
+struct DamagedTable {
+    const char* label;
+    const char* content; // null: the file is gone
+};
 
-    EXPECT_FALSE(ApplicationManager::IsInitialized());
-    ASSERT_NE(ApplicationManager::Instance(), nullptr);
-    ASSERT_NE(ApplicationManager::MasterManager(), nullptr);
-    EXPECT_EQ(ApplicationManager::MasterManager()->CardMaster(), nullptr) << "no table is stored";
-    EXPECT_NE(ApplicationManager::SoundManager(), nullptr);
-    EXPECT_NE(ApplicationManager::EventLogManager(), nullptr);
-    EXPECT_EQ(LoginEventsSent(), 1u);
-    EXPECT_GE(capture.Count(engine::LogLevel::Error, "master/EnemyMaster"), 1u);
+class ApplicationRootDamagedTable : public testing::TestWithParam<DamagedTable> {};
+
+TEST_P(ApplicationRootDamagedTable, EndsOnAPlainMessageWithOneLineAndTheSaveUntouched) {
+    CopiedAssets assets;
+    const auto table = assets.Folder().Path() / "master" / "EnemyMaster.json";
+    if (GetParam().content == nullptr) {
+        std::filesystem::remove(table);
+    } else {
+        std::ofstream(table, std::ios::trunc) << GetParam().content;
+    }
+    enginetest::TempFolder data;
+    const std::string savedStore = R"({"SaveData": {"kind": "string", "value": "{\"kept\":1}"}})";
+    std::ofstream(data.Path() / "local_prefs.json") << savedStore;
+    engine::LogCapture capture;
+    {
+        BootSession session(startupflow::Options(data), assets.Config());
+        ASSERT_TRUE(session.Ok());
+        for (int i = 0; i < 120; ++i) {
+            session.GetEngine().Step(kFrame);
+        }
+
+        EXPECT_FALSE(ApplicationManager::IsInitialized());
+        ASSERT_NE(ApplicationManager::Instance(), nullptr);
+        ASSERT_NE(ApplicationManager::MasterManager(), nullptr);
+        EXPECT_EQ(ApplicationManager::MasterManager()->CardMaster(), nullptr) << "no table is stored";
+        EXPECT_NE(ApplicationManager::SoundManager(), nullptr);
+        EXPECT_NE(ApplicationManager::EventLogManager(), nullptr);
+        EXPECT_EQ(LoginEventsSent(), 1u);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error, "EnemyMaster"), 1u);
+
+        const engine::ui::Text* message = nullptr;
+        for (const engine::ui::Text* text :
+             ApplicationManager::Instance()->GetSceneObject().GetComponentsInChildren<engine::ui::Text>()) {
+            if (text->GetSceneObject().Name() == ApplicationManagerTemplate::LoadingTextName) {
+                message = text;
+            }
+        }
+        ASSERT_NE(message, nullptr) << "the loading screen is not showing";
+        EXPECT_EQ(message->GetText(), Orrin::Game::Quillon::Battle::LoadingScreenView::DataDamagedText);
+    }
+    std::ifstream store(data.Path() / "local_prefs.json");
+    const auto stored = nlohmann::json::parse(store);
+    EXPECT_EQ(stored["SaveData"]["value"], "{\"kept\":1}");
 }
+
+INSTANTIATE_TEST_SUITE_P(Damage, ApplicationRootDamagedTable,
+                         testing::Values(DamagedTable{"Missing", nullptr}, DamagedTable{"Empty", ""},
+                                         DamagedTable{"Truncated", "{\"Rows\": [{\"ID\": 1, "},
+                                         DamagedTable{"NotAnObject", "[1, 2]"},
+                                         DamagedTable{"RowsNotAList", "{\"Rows\": 7}"},
+                                         DamagedTable{"Garbled", "\x01\xff\xfe garbage"}),
+                         [](const testing::TestParamInfo<DamagedTable>& info) {
+                             return std::string(info.param.label);
+                         });
 
 // Keeps an asset it loaded without ever giving the handle back, as a careless view would.
 class AssetHolder final : public engine::Component {
