@@ -27,6 +27,13 @@ void LoadingScreenView::Hide() {
 
 void LoadingScreenView::ShowDataDamaged() {
     SetText(LoadingTextSlot::Loading, std::string(DataDamagedText));
+    const auto index = static_cast<std::size_t>(LoadingTextSlot::Loading);
+    if (index < _texts.size()) {
+        if (engine::ui::Text* label = _texts[index].Get()) {
+            // Two lines in the loading label's band, narrower than its one word.
+            label->SetFontSize(DataDamagedFontSize);
+        }
+    }
     Show();
 }
 

@@ -43,6 +43,7 @@ public:
     // Shows the screen with DataDamagedText in place of the loading label: the game cannot start.
     void ShowDataDamaged();
 
+    static constexpr int DataDamagedFontSize = 56;
     static constexpr std::string_view DataDamagedText =
         "The game's data is damaged.\nPlease reinstall the game.";
 
