@@ -8,8 +8,8 @@
 // what the move itself changed is restored, once, when it completes: in the frame after the one that
 // reached totalTime, which also raises onComplete and clears active. ResetMove records a new start
 // pose and restarts the clock without touching active. A missing target, or a missing goal while
-// something moves, logs once and is tried again each frame. The scene owns both transforms (weak
-// handles here).
+// something moves, logs once and is tried again each frame while the clock runs on. The scene owns
+// both transforms (weak handles here).
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
