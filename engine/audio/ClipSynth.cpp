@@ -272,10 +272,14 @@ std::shared_ptr<AudioClip> Synthesize(const Json& root, const std::string& name)
     const float volume = Number(description, "volume", "", 1.0f, 0.0f, 4.0f);
     std::uint64_t seed = 1;
     if (const Json* value = Find(description, "seed")) {
-        if (!value->is_number_integer() || value->get<std::int64_t>() < 0) {
+        // Any unsigned 64-bit value is a seed; reading it as signed first would refuse the upper half.
+        if (value->is_number_unsigned()) {
+            seed = value->get<std::uint64_t>();
+        } else if (value->is_number_integer() && value->get<std::int64_t>() >= 0) {
+            seed = static_cast<std::uint64_t>(value->get<std::int64_t>());
+        } else {
             throw FieldError{"seed", "must be a non-negative integer"};
         }
-        seed = value->get<std::uint64_t>();
     }
 
     std::vector<Tone> tones;

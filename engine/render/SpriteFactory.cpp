@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Json.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/ArtCanvas.h"
@@ -232,12 +233,13 @@ ArtShape ReadShape(const json& layer, const std::string& path, float outlineWidt
         shape.kind = ArtShape::Kind::Polygon;
         shape.center = VectorField(layer, path, "center", std::nullopt);
         const json& count = Require(layer, path, "points");
-        if (!count.is_number_integer() || count.get<int>() < 3 || count.get<int>() > 64) {
+        const std::optional<int> points = Json::IntegerIn<int>(count, 3, 64);
+        if (!points) {
             throw DescriptionError{Join(path, "points"), "should be a whole number of points from 3 to 64"};
         }
         const float outer = Positive(layer, path, "radius", std::nullopt);
         const float inner = Positive(layer, path, "innerRadius", std::nullopt);
-        shape.points = StarPoints(shape.center, count.get<int>(), outer, inner);
+        shape.points = StarPoints(shape.center, *points, outer, inner);
     } else if (kind == "line") {
         shape.kind = ArtShape::Kind::Segment;
         const Vector2 from = VectorField(layer, path, "from", std::nullopt);

@@ -1,8 +1,12 @@
 #include "framework/core/ProjectSettings.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Json.h"
 #include "engine/core/TestReset.h"
 
 namespace KestrelFramework::Fw {
@@ -30,14 +34,17 @@ public:
     }
     void Read(const char* key, int& field) const {
         if (const auto* member = Find(key)) {
-            Expect(member->is_number_integer(), key, "an integer");
-            field = member->get<int>();
+            const std::optional<int> value = engine::Json::IntegerIn<int>(*member);
+            Expect(value.has_value(), key, "a 32-bit integer");
+            field = *value;
         }
     }
     void Read(const char* key, float& field) const {
         if (const auto* member = Find(key)) {
-            Expect(member->is_number(), key, "a number");
-            field = member->get<float>();
+            Expect(member->is_number() && std::abs(member->get<double>()) <=
+                                              static_cast<double>(std::numeric_limits<float>::max()),
+                   key, "a number within a float's range");
+            field = static_cast<float>(member->get<double>());
         }
     }
     // An unset text (null) reads as empty.

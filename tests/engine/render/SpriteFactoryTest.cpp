@@ -149,6 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"HugeSize", R"({"size": [3e9, 8], "layers": []})", "size should be from 1"},
         BadCase{"SizeBeyondFloat", R"({"size": [1e39, 8], "layers": []})", "size[0] is out of range"},
         BadCase{"NegativeHugeSize", R"({"size": [8, -1e30], "layers": []})", "size should be from 1"},
+        BadCase{"StarPointsThatWouldWrap", R"({"size": [8, 8], "layers": [
+            {"shape": "star", "center": [4, 4], "points": 4294967301, "radius": 3, "innerRadius": 1, "fill": "#000000"}]})",
+                "layers[0].points"},
         BadCase{"HugeFontSize", R"({"size": [8, 8], "layers": [
             {"shape": "glyph", "text": "A", "fontSize": 1e12, "center": [4, 4], "fill": "#000000"}]})",
                 "layers[0].fontSize should be at most"},

@@ -184,12 +184,15 @@ TEST_P(ProjectSettingsMalformedTest, IsRefusedWithOneLineNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ProjectSettingsMalformedTest,
-    testing::Values(MalformedCase{"BrokenJson", R"({"applicationName": "Quillon",)", "malformed JSON"},
-                    MalformedCase{"NotAnObject", R"(["settings"])", "one JSON object"},
-                    MalformedCase{"WrongKind", R"({"enabledLog": "yes"})", "'enabledLog'"},
-                    MalformedCase{"UnknownLogLevel", R"({"adjustLogLevel": "Loud"})", "'adjustLogLevel'"},
-                    MalformedCase{"ManagerNotAGuid", R"({"managerSettings": {"_managers": [7]}})",
-                                  "'managerSettings'"}),
+    testing::Values(
+        MalformedCase{"BrokenJson", R"({"applicationName": "Quillon",)", "malformed JSON"},
+        MalformedCase{"NotAnObject", R"(["settings"])", "one JSON object"},
+        MalformedCase{"WrongKind", R"({"enabledLog": "yes"})", "'enabledLog'"},
+        MalformedCase{"UnknownLogLevel", R"({"adjustLogLevel": "Loud"})", "'adjustLogLevel'"},
+        MalformedCase{"ManagerNotAGuid", R"({"managerSettings": {"_managers": [7]}})", "'managerSettings'"},
+        // Numbers beyond their field's range are refused, never wrapped or narrowed.
+        MalformedCase{"IntegerThatWouldWrap", R"({"maxSdkRetryLimit": 4294967301})", "'maxSdkRetryLimit'"},
+        MalformedCase{"FloatBeyondItsRange", R"({"logIntervalSeconds": 1e39})", "'logIntervalSeconds'"}),
     [](const testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ProjectSettingsTest, MissingSettingsAnswerNullAndTheNextReadTriesAgain) {
