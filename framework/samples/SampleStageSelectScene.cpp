@@ -125,6 +125,18 @@ std::shared_ptr<const engine::ObjectTemplate> MakeIconTemplate() {
     });
 }
 
+// A greyed card under the group, for the world's next group: drawn only, never filled or tapped.
+void MakeComingSoon(SceneObject& page) {
+    SceneObject& card = Kit::Place("ComingSoon", page, {0.0f, 790.0f}, {900.0f, 240.0f});
+    Kit::Picture(card, Kit::Art("sample_stage_card"), true).SetColor({0.62f, 0.66f, 0.72f, 1.0f});
+    Kit::Picture(Kit::Centre("Lock", card, {-330.0f, 0.0f}, {170.0f, 170.0f}), Kit::Art("sample_shop_lock"));
+    const Color slate{0.22f, 0.26f, 0.34f, 1.0f};
+    Kit::Write(Kit::Centre("Title", card, {90.0f, 40.0f}, {620.0f, 80.0f}), "Snow Peak", 58, Kit::kWhite,
+               ui::TextAnchor::MiddleLeft, slate, 5);
+    Kit::Write(Kit::Centre("Note", card, {90.0f, -40.0f}, {620.0f, 60.0f}), "Clear Forest Road to open", 38,
+               slate, ui::TextAnchor::MiddleLeft);
+}
+
 SceneObject& MakePage(SceneObject& pages, std::string_view name, const SpritePtr& panel, float top) {
     SceneObject& page = Kit::Stretch(name, pages);
     Kit::Picture(page, panel, true);
@@ -168,8 +180,9 @@ void SampleStageSelectScene::Build(engine::Scene&) {
     SceneObject& pages = Kit::Place(kPagesName, root, {0.0f, 1110.0f}, {1000.0f, 1440.0f});
     const SpritePtr panel = Kit::Art("sample_ui_panel");
     SceneObject& groups = MakePage(pages, kPageNames[0], panel, 120.0f);
-    Kit::Write(Kit::Place("Hint", groups, {0.0f, 620.0f}, {900.0f, 60.0f}),
+    Kit::Write(Kit::Place("Hint", groups, {0.0f, 560.0f}, {900.0f, 60.0f}),
                "Open the group to see its stages", 38, kDeepBlue, ui::TextAnchor::MiddleCenter);
+    MakeComingSoon(groups);
     groups.GetComponent<ItemDisplayView>()->OnStartDisplay().AddListener([target](ItemDisplayView& shown) {
         if (SampleStageSelectPresenter* select = target.Get()) {
             select->StartStageGroups(shown);
