@@ -131,10 +131,11 @@ void MakeComingSoon(SceneObject& page) {
     Kit::Picture(card, Kit::Art("sample_stage_card"), true).SetColor({0.62f, 0.66f, 0.72f, 1.0f});
     Kit::Picture(Kit::Centre("Lock", card, {-330.0f, 0.0f}, {170.0f, 170.0f}), Kit::Art("sample_shop_lock"));
     const Color slate{0.22f, 0.26f, 0.34f, 1.0f};
+    const Color mist{0.88f, 0.91f, 0.95f, 1.0f};
     Kit::Write(Kit::Centre("Title", card, {90.0f, 40.0f}, {620.0f, 80.0f}), "Snow Peak", 58, Kit::kWhite,
                ui::TextAnchor::MiddleLeft, slate, 5);
     Kit::Write(Kit::Centre("Note", card, {90.0f, -40.0f}, {620.0f, 60.0f}), "Clear Forest Road to open", 38,
-               slate, ui::TextAnchor::MiddleLeft);
+               mist, ui::TextAnchor::MiddleLeft);
 }
 
 SceneObject& MakePage(SceneObject& pages, std::string_view name, const SpritePtr& panel, float top) {
