@@ -38,6 +38,10 @@ using engine::LogLevel;
 using KestrelFramework::Fw::LocalPrefs;
 
 constexpr int kKills = 40;
+// Where a kill lands is up to the scheduler: the test goes on, up to kMaxKills, until this many
+// kills have landed inside a write, so that it always tests what it is for.
+constexpr int kInsideWrites = 3;
+constexpr int kMaxKills = 400;
 constexpr std::uint32_t kSeed = 20270104;
 // A writer silent this long has hung; the test fails instead of waiting for its own timeout.
 constexpr int kSilenceMs = 30000;
@@ -197,12 +201,13 @@ TEST(LocalPrefsKillTest, EveryRestartAfterAKillFindsTheLastOrTheNextSaveWhole) {
     std::uniform_int_distribution<int> savesBeforeKill(0, 3);
     // Spins spread evenly over their magnitude, so the kills land all over a save on any machine:
     // before the temporary is written, in its writing or syncing, at the rename, after it.
-    std::uniform_int_distribution<int> magnitude(0, 22);
+    std::uniform_int_distribution<int> magnitude(8, 24);
     std::int32_t finished = 0; // the newest save known to be whole in the store
     int interrupted = 0;       // kills that left a temporary beside the store
     int unreported = 0;        // kills after a rename but before its report
 
-    for (int kill = 0; kill < kKills; ++kill) {
+    int kill = 0;
+    for (; kill < kKills || (interrupted < kInsideWrites && kill < kMaxKills); ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill) + ", after save " + std::to_string(finished));
         const int saves = savesBeforeKill(random);
         const std::uint64_t spins = std::uniform_int_distribution<std::uint64_t>(
@@ -245,9 +250,11 @@ TEST(LocalPrefsKillTest, EveryRestartAfterAKillFindsTheLastOrTheNextSaveWhole) {
         ASSERT_EQ(NamesWith(folder.Path(), ".tmp-"), std::vector<std::string>{});
         finished = found;
     }
+    EXPECT_GE(interrupted, kInsideWrites) << "too few of " << kill << " kills landed inside a write";
+    RecordProperty("kills", kill);
     RecordProperty("interrupted", interrupted);
     RecordProperty("unreported", unreported);
-    std::printf("%d kills: %d inside a write, %d after a rename not yet reported; last save %d\n", kKills,
+    std::printf("%d kills: %d inside a write, %d after a rename not yet reported; last save %d\n", kill,
                 interrupted, unreported, static_cast<int>(finished));
 }
 
