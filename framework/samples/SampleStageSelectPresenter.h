@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
+#include "framework/util/AssetLoader.h"
 
 namespace engine {
 class ObjectTemplate;
@@ -59,6 +60,9 @@ private:
     std::shared_ptr<const engine::ObjectTemplate> groupTemplate_;
     std::shared_ptr<const engine::ObjectTemplate> iconTemplate_;
     engine::Subscription tabChanged_;
+    // The screen's own loader, made with it and kept for its life; the sample requests nothing
+    // through it (its cells are built in code).
+    AssetLoader loader_;
 };
 
 } // namespace KestrelFramework::Fw
