@@ -54,13 +54,29 @@ void ReadLocales(State& state) {
             Log::Error("localization: " + path.string() + ": a locale without a \"code\" text is skipped");
             continue;
         }
-        Locale locale{item["code"].get<std::string>(), item.value("name", item["code"].get<std::string>())};
+        Locale locale{item["code"].get<std::string>(), item["code"].get<std::string>()};
+        if (item.contains("name")) {
+            if (item["name"].is_string()) {
+                locale.displayName = item["name"].get<std::string>();
+            } else {
+                Log::Error("localization: " + path.string() + ": locale '" + locale.code +
+                           "' has a \"name\" that is not a text; its code names it");
+            }
+        }
         state.locales.push_back(std::move(locale));
     }
     if (state.locales.empty()) {
         state.locales.push_back(state.fallback);
     }
-    const std::string fallbackCode = json.value("fallback", state.locales.front().code);
+    std::string fallbackCode = state.locales.front().code;
+    if (json.contains("fallback")) {
+        if (json["fallback"].is_string()) {
+            fallbackCode = json["fallback"].get<std::string>();
+        } else {
+            Log::Error("localization: " + path.string() +
+                       ": \"fallback\" is not a text; the first locale is the fallback");
+        }
+    }
     state.fallback = state.locales.front();
     for (const auto& locale : state.locales) {
         if (locale.code == fallbackCode) {
