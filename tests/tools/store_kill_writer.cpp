@@ -1,14 +1,19 @@
 // The child of the store's kill test: opens the real store in the data folder it is given, checks
 // the save it finds, then saves counter after counter (each with its derived text) until it is
-// killed, reporting every finished save to the test. Saves alternate between the synchronous write
-// and the background worker's, so kills land in both.
+// killed, reporting to the test when each save's file write begins and when the save has finished.
+// Saves alternate between the synchronous write and the background worker's, so kills land in
+// both. The write is the store's own (FileSystem::WriteTextAtomic), reached through the store's
+// writer seam only to report its start.
 // Usage: store_kill_writer DATA-DIR   (reports on descriptor 3)
 // Exits 2 on a bad command line, 3 when the save found at the start is not whole, 4 when the
 // report pipe fails.
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -19,6 +24,9 @@
 namespace {
 
 using KestrelFramework::Fw::LocalPrefs;
+
+// The save being made; the writer seam may run on the store's worker thread.
+std::atomic<std::int32_t> saving{0};
 
 bool Report(std::int32_t counter) {
     for (;;) {
@@ -41,6 +49,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::FileSystem::SetPersistentDataPath(argv[1]);
+    LocalPrefs::SetFileWriterForTests([](const std::filesystem::path& path, std::string_view text) {
+        if (!Report(storekill::WritingReport(saving.load()))) {
+            std::_Exit(4);
+        }
+        return engine::FileSystem::WriteTextAtomic(path, text);
+    });
     LocalPrefs::Init();
     std::int32_t counter = LocalPrefs::GetInt(storekill::kCounterKey);
     if (counter != 0 && LocalPrefs::GetString(storekill::kTextKey) != storekill::SaveText(counter)) {
@@ -51,6 +65,7 @@ int main(int argc, char** argv) {
     // it at the next report (SIGPIPE).
     for (int round = 0; round < 100000; ++round) {
         ++counter;
+        saving = counter;
         LocalPrefs::SetInt(storekill::kCounterKey, counter);
         LocalPrefs::SetString(storekill::kTextKey, storekill::SaveText(counter));
         if (counter % 2 == 0) {

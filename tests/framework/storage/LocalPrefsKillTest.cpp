@@ -40,7 +40,7 @@ using KestrelFramework::Fw::LocalPrefs;
 constexpr int kKills = 40;
 // Where a kill lands is up to the scheduler: the test goes on, up to kMaxKills, until this many
 // kills have landed inside a write, so that it always tests what it is for.
-constexpr int kInsideWrites = 3;
+constexpr int kInsideWrites = 5;
 constexpr int kMaxKills = 400;
 constexpr std::uint32_t kSeed = 20270104;
 // A writer silent this long has hung; the test fails instead of waiting for its own timeout.
@@ -96,21 +96,11 @@ public:
     // The counter of the last save the writer reported finished; 0 before any.
     std::int32_t LastFinished() const { return lastFinished_; }
 
-    // Waits on the pipe until `count` saves in all are reported; false when the writer ends or
-    // stays silent first.
-    bool AwaitReports(int count) {
-        while (reported_ < count) {
-            pollfd waiting{reports_, POLLIN, 0};
-            const int ready = ::poll(&waiting, 1, kSilenceMs);
-            if (ready < 0 && errno == EINTR) {
-                continue;
-            }
-            if (ready <= 0 || !ReadReports()) {
-                return false;
-            }
-        }
-        return true;
-    }
+    // Waits on the pipe until `count` saves in all are reported finished; false when the writer
+    // ends or stays silent first.
+    bool AwaitSaves(int count) { return Await(reported_, count); }
+    // The same until the file write of the `count`-th save has begun.
+    bool AwaitWriting(int count) { return Await(writing_, count); }
 
     // Spins `spins` times (no clock: the writer is mid-save meanwhile), kills it, reaps it and
     // reads the reports it made before dying. Answers its wait status.
@@ -130,6 +120,20 @@ public:
     }
 
 private:
+    bool Await(const int& seen, int count) {
+        while (seen < count) {
+            pollfd waiting{reports_, POLLIN, 0};
+            const int ready = ::poll(&waiting, 1, kSilenceMs);
+            if (ready < 0 && errno == EINTR) {
+                continue;
+            }
+            if (ready <= 0 || !ReadReports()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     // Reads what the pipe holds now (blocking for the first byte); false at its end.
     bool ReadReports() {
         char buffer[256];
@@ -142,9 +146,15 @@ private:
         }
         pending_.append(buffer, static_cast<std::size_t>(got));
         while (pending_.size() >= sizeof(std::int32_t)) {
-            std::memcpy(&lastFinished_, pending_.data(), sizeof(std::int32_t));
-            pending_.erase(0, sizeof(std::int32_t));
-            ++reported_;
+            std::int32_t report = 0;
+            std::memcpy(&report, pending_.data(), sizeof report);
+            pending_.erase(0, sizeof report);
+            if (report < 0) {
+                ++writing_;
+            } else {
+                lastFinished_ = report;
+                ++reported_;
+            }
         }
         return true;
     }
@@ -154,6 +164,7 @@ private:
     std::string error_;
     std::string pending_;
     int reported_ = 0;
+    int writing_ = 0;
     std::int32_t lastFinished_ = 0;
 };
 
@@ -199,9 +210,12 @@ TEST(LocalPrefsKillTest, EveryRestartAfterAKillFindsTheLastOrTheNextSaveWhole) {
     const auto store = folder.Path() / LocalPrefs::kFileName;
     std::mt19937 random(kSeed);
     std::uniform_int_distribution<int> savesBeforeKill(0, 3);
-    // Spins spread evenly over their magnitude, so the kills land all over a save on any machine:
-    // before the temporary is written, in its writing or syncing, at the rename, after it.
-    std::uniform_int_distribution<int> magnitude(8, 24);
+    // Most kills count from the start of a file write, the others from the last finished save (or
+    // the start), so that they also land in the opening and in making a save's text.
+    std::bernoulli_distribution aimAtWrite(0.75);
+    // Spins spread evenly over their magnitude, so the kills land all over a write whatever it
+    // costs on the machine: in writing or syncing the temporary, at the rename, after it.
+    std::uniform_int_distribution<int> magnitude(0, 22);
     std::int32_t finished = 0; // the newest save known to be whole in the store
     int interrupted = 0;       // kills that left a temporary beside the store
     int unreported = 0;        // kills after a rename but before its report
@@ -210,12 +224,16 @@ TEST(LocalPrefsKillTest, EveryRestartAfterAKillFindsTheLastOrTheNextSaveWhole) {
     for (; kill < kKills || (interrupted < kInsideWrites && kill < kMaxKills); ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill) + ", after save " + std::to_string(finished));
         const int saves = savesBeforeKill(random);
+        const bool aimed = aimAtWrite(random);
         const std::uint64_t spins = std::uniform_int_distribution<std::uint64_t>(
             0, (std::uint64_t{1} << magnitude(random)) - 1)(random);
         {
             KillableWriter writer(folder.Path());
             ASSERT_EQ(writer.Error(), "");
-            ASSERT_TRUE(writer.AwaitReports(saves)) << "the writer ended or hung before save " << saves;
+            ASSERT_TRUE(writer.AwaitSaves(saves)) << "the writer ended or hung before save " << saves;
+            if (aimed) {
+                ASSERT_TRUE(writer.AwaitWriting(saves + 1)) << "the writer ended or hung before writing";
+            }
             const int status = writer.KillAfterSpinning(spins);
             ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
                 << "the writer ended by itself, wait status " << status;

@@ -10,10 +10,15 @@ namespace storekill {
 
 inline constexpr std::string_view kCounterKey = "kill.counter";
 inline constexpr std::string_view kTextKey = "kill.text";
-// The writer reports each finished save on this descriptor: the save's counter, 4 bytes at once.
+// The writer reports on this descriptor, 4 bytes at once: a finished save as its counter, the start
+// of a save's file write as WritingReport(counter).
 inline constexpr int kReportFd = 3;
 // Enough lines that writing them takes a while, so kills often land inside a write.
 inline constexpr int kLines = 4000;
+
+inline constexpr std::int32_t WritingReport(std::int32_t counter) {
+    return -counter;
+}
 
 inline std::uint64_t Mix(std::uint64_t value) {
     value += 0x9e3779b97f4a7c15ULL;
