@@ -197,8 +197,10 @@ private:
                 continue;
             }
             for (const auto& [key, value] : row.items()) {
+                // Named again: clang before 16 refuses a structured binding in a lambda capture.
+                const std::string& name = key;
                 const auto field = std::find_if(layout.begin(), layout.end(),
-                                                [&key](const Field& f) { return key == f.name; });
+                                                [&name](const Field& f) { return name == f.name; });
                 if (field == layout.end()) {
                     Problem("{}: unknown member \"{}\"", Where(table, i, RowView{&row}), key);
                 } else if (!HasKind(value, field->kind)) {
