@@ -16,8 +16,9 @@ inline constexpr int kReportFd = 3;
 // Enough lines that writing them takes a while, so kills often land inside a write.
 inline constexpr int kLines = 4000;
 
+// Negative for every counter, 0 included (a write while opening), so never a finished save.
 inline constexpr std::int32_t WritingReport(std::int32_t counter) {
-    return -counter;
+    return -1 - counter;
 }
 
 inline std::uint64_t Mix(std::uint64_t value) {
