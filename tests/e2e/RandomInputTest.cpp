@@ -1,15 +1,17 @@
 // The shipped game under a seeded storm of random input over the whole screen, from the boot on:
-// taps, drags (a press, several moves, a release) and holds (a press kept for many frames). Nothing
-// may crash, throw out of the frame loop or log an error; once the input stops and the game is left
-// alone the processing mask is off and a tap on a button on screen is taken; and the battle's phase
-// machine still moves: the storm itself changes phases, and a plain player who takes over from
-// wherever it left the game still wins a wave or reaches a game over and restarts.
+// taps, drags (a press, several moves, a release), holds (a press kept for many frames) and a
+// second finger held while the first taps. Nothing may crash, throw out of the frame loop or log an
+// error; once the input stops and the game is left alone the processing mask is off and a tap on a
+// button on screen is taken; and the battle's phase machine still moves: the storm itself changes
+// phases, and a plain player who takes over from wherever it left the game still wins a wave or
+// reaches a game over and restarts. Web pages the settings screen asks for are only written down.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -21,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/PointerSimulator.h"
 #include "engine/math/Vector2.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/reactive/Unit.h"
 #include "engine/scene/Scene.h"
@@ -32,6 +35,7 @@
 #include "game/battle/flow/phase/BattlePhase.h"
 #include "game/battle/flow/phase/BattlePhaseState.h"
 #include "game/battle/menus/carryover/CarryOverState.h"
+#include "support/RecordingUrlOpener.h"
 #include "support/ScopedEnv.h"
 
 namespace {
@@ -43,12 +47,16 @@ const std::string MergeOk = ".../MergeCardList/OkButton";
 const std::string CarryOverCell = ".../CarryOver/Viewport/Content/Cell";
 const std::string Restart = ".../CarryOver/RestartButton";
 const std::string BuyClose = ".../LevelUpMenuBuy/.../CloseButton";
+// The settings screen, opened by its button over the battle: a scene of its own.
+const std::string SettingsClose = "SettingsScreen/.../CloseButton";
 
 // Frames the game is left alone after the storm before the mask and a button are looked at: past
 // the longest fade and window animation.
 constexpr int QuietFrames = 60 * 3;
 // Frames the plain player has to win a wave or restart after a game over.
 constexpr int FinishFrames = 60 * 150;
+// The id of a second finger (the simulator's own pointer is the mouse).
+constexpr std::int64_t SecondFinger = 7;
 
 // Where the storm starts: the first frame of the boot, the shop, the first wave's fight, or the
 // shop of a save one hit from its end (so that it storms over the game over, the merge list and the
@@ -80,6 +88,7 @@ protected:
         int Taps = 0;
         int Drags = 0;
         int Holds = 0;
+        int TwoFingers = 0;
         int Rests = 0;
     };
 
@@ -120,6 +129,8 @@ protected:
     Sent RunStorm(std::uint32_t seed, int frames) {
         Sent sent;
         std::mt19937 random(seed);
+        // Its frames are the game's frames: the driver's watchers run after each of them too.
+        fingers.emplace(session->GetEngine(), playthrough::Frame);
         std::uniform_int_distribution<int> kind(0, 99);
         const std::int64_t end = play->Frames() + frames;
         while (play->Frames() < end) {
@@ -148,6 +159,15 @@ protected:
                 play->Advance(std::uniform_int_distribution<int>(10, 120)(random));
                 play->Release();
                 ++sent.Holds;
+            } else if (roll < 90) {
+                // A second finger down on the screen while the first taps elsewhere.
+                engine::Vector2 finger = at;
+                fingers->PressPointer(SecondFinger, finger);
+                finger = Clamped(finger + engine::Vector2{60.0f, -45.0f});
+                fingers->MovePointer(SecondFinger, finger);
+                play->TapAt(AnyPoint(random));
+                fingers->ReleasePointer(SecondFinger, finger);
+                ++sent.TwoFingers;
             } else {
                 play->Advance(std::uniform_int_distribution<int>(1, 30)(random));
                 ++sent.Rests;
@@ -213,7 +233,9 @@ protected:
                 return true;
             }
             sawGameOver = sawGameOver || Phase() == BattlePhase::GameOver;
-            if (PlayThrough::Tappable(TutorialOk)) {
+            if (PlayThrough::Tappable(SettingsClose)) {
+                play->Tap(SettingsClose);
+            } else if (PlayThrough::Tappable(TutorialOk)) {
                 play->Tap(TutorialOk);
             } else if (PlayThrough::Tappable(DeckListClose)) {
                 play->Tap(DeckListClose);
@@ -264,6 +286,7 @@ protected:
     }
 
     bool sawGameOver = false;
+    std::optional<engine::input::PointerSimulator> fingers;
 };
 
 TEST_P(RandomInput, TheGameTakesRandomTapsDragsAndHoldsAndPlaysOn) {
@@ -276,7 +299,11 @@ TEST_P(RandomInput, TheGameTakesRandomTapsDragsAndHoldsAndPlaysOn) {
     }
     engine::LogCapture capture;
     ASSERT_NO_FATAL_FAILURE(Boot(storm.Headless));
+    // The settings screen's support and rate buttons open web pages: not in a test.
+    const auto pages = std::make_shared<enginetest::RecordingUrlOpener>();
+    engine::UrlOpener::SetOpener(pages);
     ASSERT_NO_FATAL_FAILURE(Reach(storm.Start));
+    engine::UrlOpener::SetOpener(pages); // again after a second boot's reset
 
     Sent sent;
     const std::size_t phasesBefore = log.Phases.size();
@@ -306,7 +333,10 @@ TEST_P(RandomInput, TheGameTakesRandomTapsDragsAndHoldsAndPlaysOn) {
     bool playedOn = false;
     EXPECT_NO_THROW(playedOn = PlayOn(wavesWonInStorm, Read<Battle::BattlePhaseState>()));
     EXPECT_TRUE(playedOn) << "no wave won and no restart; phases: " << LastPhases() << "\n"
-                          << PlayThrough::Outline("MainCanvas/Windows", 2);
+                          << PlayThrough::Tappable(PickupCell + "0").message() << "\n"
+                          << PlayThrough::Tappable(PickupOk).message() << "\n"
+                          << PlayThrough::Tappable(StartButton).message() << "\n"
+                          << PlayThrough::Outline(".../CardPickup", 4);
 
     std::string errors;
     for (const engine::LogEntry& entry : capture.Entries()) {
@@ -319,8 +349,9 @@ TEST_P(RandomInput, TheGameTakesRandomTapsDragsAndHoldsAndPlaysOn) {
     std::cout << "[ storm    ] seed " << storm.Seed << " from "
               << FromNames[static_cast<std::size_t>(storm.Start)]
               << (storm.Headless ? " headless" : " window") << ": " << play->Frames() << " frames, "
-              << sent.Taps << " taps, " << sent.Drags << " drags, " << sent.Holds << " holds, " << sent.Rests
-              << " rests; " << phasesInStorm << " phase changes in the storm, " << wavesWonInStorm
+              << sent.Taps << " taps, " << sent.Drags << " drags, " << sent.Holds << " holds, "
+              << sent.TwoFingers << " two-finger taps, " << sent.Rests << " rests, " << pages->opened.size()
+              << " pages asked for; " << phasesInStorm << " phase changes in the storm, " << wavesWonInStorm
               << " waves won in it, ended in " << PhaseName(stormEnd) << "; then "
               << log.Phases.size() - phasesBefore - phasesInStorm << " more to the finish\n";
 }
