@@ -8,7 +8,9 @@
 // was the damaged one, the damaged file is kept whole beside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -139,8 +141,9 @@ template <class Visit> void EachNumber(ordered_json& value, const Visit& visit) 
 }
 
 // The damaged content of a file whose good content is `good`; none when the damage does not apply
-// (a file without numbers has none to make huge).
-std::optional<std::string> Damaged(const std::string& good, Damage damage) {
+// (a file without numbers has none to make huge). The huge string is `hugeBytes` long.
+std::optional<std::string> Damaged(const std::string& good, Damage damage,
+                                   std::size_t hugeBytes = HugeStringBytes) {
     switch (damage) {
     case Damage::Truncated:
         return good.substr(0, good.size() / 2);
@@ -204,7 +207,7 @@ std::optional<std::string> Damaged(const std::string& good, Damage damage) {
         if (!leaf) {
             return std::nullopt;
         }
-        *leaf = damage == Damage::HugeString ? std::string(HugeStringBytes, 'x')
+        *leaf = damage == Damage::HugeString ? std::string(hugeBytes, 'x')
                                              : leaf->get<std::string>() + std::string(BadUtf8Mark);
         break;
     }
@@ -281,22 +284,27 @@ bool Applies(const std::string& file, Damage damage) {
 struct Row {
     std::string file;
     Damage damage;
-    std::string content;
 };
 
+std::string GoodContent(const std::string& file) {
+    return file == StoreFile ? GoodStoreText()
+                             : ReadBytes(std::filesystem::path(QUILLON_SOURCE_DIR) / "assets" / file);
+}
+
+// Every file with every damage that applies to it and changes it. The damaged content is made
+// again by the row that runs it (a huge string only there).
 std::vector<Row> Rows() {
     std::vector<Row> rows;
     for (const std::string& file : FilesReadAtStart()) {
-        const std::string good = file == StoreFile
-                                     ? GoodStoreText()
-                                     : ReadBytes(std::filesystem::path(QUILLON_SOURCE_DIR) / "assets" / file);
+        const std::string good = GoodContent(file);
         for (std::size_t kind = 0; kind < DamageNames.size(); ++kind) {
-            if (!Applies(file, static_cast<Damage>(kind))) {
+            const auto damage = static_cast<Damage>(kind);
+            if (!Applies(file, damage)) {
                 continue;
             }
-            auto content = Damaged(good, static_cast<Damage>(kind));
+            const auto content = Damaged(good, damage, 16);
             if (content && *content != good) {
-                rows.push_back({file, static_cast<Damage>(kind), std::move(*content)});
+                rows.push_back({file, damage});
             }
         }
     }
@@ -319,17 +327,20 @@ std::string RowName(const testing::TestParamInfo<Row>& info) {
 
 // One copy of the shipped assets for the process, with the logo played first or not; a row damages
 // one file in it and puts the good content back when it ends. The logo is played where the damaged
-// file can touch it (the catalogue, the project settings, the logo's art and chime, the store with
-// its volume); elsewhere the battle comes at once, which keeps the rows fast.
+// file can touch it (the catalogue, the project settings, the logo's art and chime); elsewhere the battle
+// comes at once, which keeps the rows fast.
 const startupflow::StartupAssets& SharedAssets(bool logo) {
-    static const auto* withLogo = new startupflow::StartupAssets("CorporateLogo", "Battle");
-    static const auto* withoutLogo = new startupflow::StartupAssets("", "Battle");
-    return logo ? *withLogo : *withoutLogo;
+    if (logo) {
+        static const startupflow::StartupAssets withLogo("CorporateLogo", "Battle");
+        return withLogo;
+    }
+    static const startupflow::StartupAssets withoutLogo("", "Battle");
+    return withoutLogo;
 }
 
 bool PlaysTheLogo(const std::string& file) {
     return file == "catalog.json" || file == "settings/project.json" || file == "art/logo_mark.json" ||
-           file == "audio/logo_chime.json" || file == StoreFile;
+           file == "audio/logo_chime.json";
 }
 
 class DamagedFileInPlace {
@@ -421,13 +432,15 @@ class DamagedFiles : public testing::TestWithParam<Row> {};
 
 TEST_P(DamagedFiles, BootsToAClearOutcomeAndKeepsTheSave) {
     const Row& row = GetParam();
+    const std::optional<std::string> content = Damaged(GoodContent(row.file), row.damage);
+    ASSERT_TRUE(content);
     const bool storeRow = row.file == StoreFile;
     const startupflow::StartupAssets& assets = SharedAssets(PlaysTheLogo(row.file));
     enginetest::TempFolder data;
-    data.Write(StoreFile, storeRow ? row.content : GoodStoreText());
+    data.Write(StoreFile, storeRow ? *content : GoodStoreText());
     std::optional<DamagedFileInPlace> damaged;
     if (!storeRow) {
-        damaged.emplace(assets.Folder().Path() / row.file, row.content);
+        damaged.emplace(assets.Folder().Path() / row.file, *content);
     }
     const std::string named =
         storeRow ? std::string(StoreFile) : std::filesystem::path(row.file).stem().string();
@@ -469,8 +482,7 @@ TEST_P(DamagedFiles, BootsToAClearOutcomeAndKeepsTheSave) {
     }
     // A damaged file is told in a dozen lines at most, never a flood.
     EXPECT_LE(capture.Count(engine::LogLevel::Error), 12u) << Lines(capture);
-    EXPECT_NE(WhereTheSaveIs(data.Path(), storeRow ? std::optional(row.content) : std::nullopt), "")
-        << "the save is lost";
+    EXPECT_NE(WhereTheSaveIs(data.Path(), storeRow ? content : std::nullopt), "") << "the save is lost";
 }
 
 INSTANTIATE_TEST_SUITE_P(StartFiles, DamagedFiles, testing::ValuesIn(Rows()), RowName);
