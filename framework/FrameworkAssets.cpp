@@ -54,11 +54,7 @@ engine::SceneObject& BuildSceneManager(engine::TemplateContext& context) {
 engine::SceneObject& BuildSimpleAudioManager(engine::TemplateContext& context) {
     engine::SceneObject& root = context.CreateRoot("SimpleAudioManager");
     auto& manager = root.AddComponent<SimpleAudioManager>();
-    auto mixer = engine::Assets::WaitForCompletion<engine::AudioMixer>(
-        std::string(AudioManagerBase::GameMixerAddress));
-    if (mixer) {
-        manager.SetMixer(mixer.Value());
-    }
+    manager.SetMixer(AudioManagerBase::LoadGameMixer());
     return root;
 }
 

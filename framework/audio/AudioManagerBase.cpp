@@ -3,8 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "framework/core/Context.h"
 #include "framework/storage/LocalPrefs.h"
@@ -21,6 +24,35 @@ std::string_view AudioManagerBase::GroupPath(MixerGroupKind kind) {
         return "Master/Game/SE";
     }
     return {};
+}
+
+namespace {
+// The shipped layout, for a damaged mixer asset.
+const char* const kPlainGameMixer = R"({"master": {"name": "Master", "volumeParameter": "MasterVolume",
+    "children": [{"name": "Game", "volumeParameter": "GameVolume", "children": [
+        {"name": "BGM", "volumeParameter": "BGMVolume"}, {"name": "SE", "volumeParameter": "SEVolume"},
+        {"name": "Env", "volumeParameter": "EnvVolume"}, {"name": "Voice", "volumeParameter": "VoiceVolume"}]}]}})";
+
+bool HasEveryGroup(const engine::AudioMixer& mixer) {
+    for (MixerGroupKind kind : {MixerGroupKind::Master, MixerGroupKind::Bgm, MixerGroupKind::Se}) {
+        if (mixer.FindMatchingGroups(AudioManagerBase::GroupPath(kind)).empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+std::shared_ptr<engine::AudioMixer> AudioManagerBase::LoadGameMixer() {
+    const std::string address(GameMixerAddress);
+    auto loaded = engine::Assets::WaitForCompletion<engine::AudioMixer>(address);
+    if (loaded && loaded.Value() && HasEveryGroup(*loaded.Value())) {
+        return loaded.Value();
+    }
+    engine::Log::Error("the game's mixer '" + address + "' " +
+                       (loaded ? "lacks its Master, BGM or SE group" : "could not be loaded") +
+                       "; a plain mixer of the same groups is used");
+    return engine::AudioMixer::FromJson(nlohmann::json::parse(kPlainGameMixer), address);
 }
 
 float AudioManagerBase::VolumeToDecibels(float volume) {

@@ -22,6 +22,10 @@ public:
     static constexpr std::string_view GameMixerAddress = "audio/game-mixer";
     static constexpr std::string_view MasterVolumeParameter = "MasterVolume";
     static std::string_view GroupPath(MixerGroupKind kind);
+    // The game's mixer from its asset at GameMixerAddress. When the asset cannot be loaded or lacks
+    // one of the three groups, one error line naming it and a plain mixer of the shipped layout
+    // (every level at 0 dB): a damaged mixer file costs its levels, not the start of the game.
+    static std::shared_ptr<engine::AudioMixer> LoadGameMixer();
 
     // The volume mapping: a volume (clamped to 0..1, NaN as 0) to 20 log10(volume) dB clamped to
     // -80..0, and a level in dB back to 10^(dB / 20).

@@ -27,11 +27,7 @@ engine::SceneObject& BuildSoundPlayer(engine::TemplateContext& context) {
 engine::SceneObject& BuildSoundManager(engine::TemplateContext& context) {
     engine::SceneObject& root = context.CreateRoot("SoundManager");
     auto& manager = root.AddComponent<SoundManager>();
-    auto mixer = engine::Assets::WaitForCompletion<engine::AudioMixer>(
-        std::string(KestrelFramework::Fw::AudioManagerBase::GameMixerAddress));
-    if (mixer) {
-        manager.SetAudioMixer(mixer.Value());
-    }
+    manager.SetAudioMixer(KestrelFramework::Fw::AudioManagerBase::LoadGameMixer());
     auto player =
         engine::Assets::WaitForCompletion<engine::ObjectTemplate>(std::string(SoundPlayerTemplateAddress));
     if (player) {

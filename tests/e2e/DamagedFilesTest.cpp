@@ -274,13 +274,6 @@ std::string GoodStoreText() {
     return store.dump(2);
 }
 
-// The audio mixer is kept to its numbers for now: a mixer that does not read, or lacks its groups,
-// still stops the context's creation with no message on screen.
-bool Applies(const std::string& file, Damage damage) {
-    return file != "audio/game-mixer.json" || damage == Damage::HugeFloat ||
-           damage == Damage::WrappingInteger || damage == Damage::HugeNegative;
-}
-
 struct Row {
     std::string file;
     Damage damage;
@@ -299,9 +292,6 @@ std::vector<Row> Rows() {
         const std::string good = GoodContent(file);
         for (std::size_t kind = 0; kind < DamageNames.size(); ++kind) {
             const auto damage = static_cast<Damage>(kind);
-            if (!Applies(file, damage)) {
-                continue;
-            }
             const auto content = Damaged(good, damage, 16);
             if (content && *content != good) {
                 rows.push_back({file, damage});
