@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "framework/samples/SampleClearController.h"
+#include "framework/samples/SampleScreenKit.h"
 #include "framework/scenes/BaseUISetting.h"
 #include "framework/ui/Meter.h"
 
@@ -38,91 +39,32 @@ constexpr Color kDeepRed{0.43f, 0.05f, 0.12f, 1.0f};
 constexpr Color kDeepOrange{0.50f, 0.24f, 0.0f, 1.0f};
 constexpr Color kDeepBlue{0.09f, 0.28f, 0.49f, 1.0f};
 
-// The screen keeps its own copy of each sprite; the catalogue's handle goes back at once.
-std::shared_ptr<const engine::Sprite> Art(std::string_view name) {
-    const std::string key = "art/sample_clear_" + std::string(name);
-    auto sprite = engine::Assets::WaitForCompletion<engine::Sprite>(key);
-    if (!sprite) {
-        return engine::Sprite::Placeholder(key); // the load has logged why
-    }
-    engine::Assets::Release(key);
-    return sprite.Value();
-}
+using Kit = SampleScreenKit;
 
-// Widgets hang from the top centre of the canvas: `center` is the rect's centre measured from
-// there (x right, y down), so the screen keeps its order on any window height.
-SceneObject& Place(std::string_view name, SceneObject& parent, Vector2 center, Vector2 size) {
-    SceneObject& object = SceneObject::CreateUI(std::string(name), &parent);
-    engine::RectTransform& rect = *object.GetRectTransform();
-    rect.SetAnchorMin({0.5f, 1.0f});
-    rect.SetAnchorMax({0.5f, 1.0f});
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({center.x, -center.y});
-    return object;
-}
-
-// A child centred on its parent, `offset` from the centre (y up).
-SceneObject& Centre(std::string_view name, SceneObject& parent, Vector2 offset, Vector2 size) {
-    SceneObject& object = SceneObject::CreateUI(std::string(name), &parent);
-    engine::RectTransform& rect = *object.GetRectTransform();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(offset);
-    return object;
-}
-
-SceneObject& Stretch(std::string_view name, SceneObject& parent) {
-    SceneObject& object = SceneObject::CreateUI(std::string(name), &parent);
-    engine::RectTransform& rect = *object.GetRectTransform();
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    return object;
-}
-
+// The screen's art is art/sample_clear_<name>.
 ui::Image& Picture(SceneObject& object, std::string_view art, bool sliced = false,
                    bool raycastTarget = false) {
-    auto& image = object.AddComponent<ui::Image>();
-    image.SetSprite(Art(art));
-    image.SetType(sliced ? ui::ImageType::Sliced : ui::ImageType::Simple);
-    image.SetRaycastTarget(raycastTarget);
-    return image;
-}
-
-ui::Text& Write(SceneObject& object, std::string text, int size, Color color, ui::TextAnchor alignment,
-                Color outline = Color{0.0f, 0.0f, 0.0f, 0.0f}, int outlineWidth = 0) {
-    auto& label = object.AddComponent<ui::Text>();
-    label.SetText(std::move(text));
-    label.SetFontSize(size);
-    label.SetAlignment(alignment);
-    label.SetBold(true);
-    label.SetColor(color);
-    label.SetOutlineColor(outline);
-    label.SetOutlineWidth(outlineWidth);
-    label.SetRaycastTarget(false);
-    label.SetRichText(false);
-    return label;
+    return Kit::Picture(object, Kit::Art("sample_clear_" + std::string(art)), sliced, raycastTarget);
 }
 
 ui::Button& MakeButton(std::string_view name, SceneObject& parent, Vector2 center, Vector2 size,
                        std::string_view art, std::string caption, int fontSize, Color outline) {
-    SceneObject& object = Place(name, parent, center, size);
+    SceneObject& object = Kit::Place(name, parent, center, size);
     ui::Image& face = Picture(object, art, true, true);
     auto& button = object.AddComponent<ui::Button>();
     button.SetTargetGraphic(&face);
     // The caption sits on the face above its bottom rim.
-    SceneObject& label = Stretch("Label", object);
+    SceneObject& label = Kit::Stretch("Label", object);
     label.GetRectTransform()->SetOffsetMin({0.0f, 8.0f});
-    Write(label, std::move(caption), fontSize, kWhite, ui::TextAnchor::MiddleCenter, outline, 5);
+    Kit::Write(label, std::move(caption), fontSize, kWhite, ui::TextAnchor::MiddleCenter, outline, 5);
     return button;
 }
 
 void MakeBanner(SceneObject& root) {
-    SceneObject& banner = Place(SampleClearScene::kBannerName, root, {0.0f, 330.0f}, {960.0f, 240.0f});
+    SceneObject& banner = Kit::Place(SampleClearScene::kBannerName, root, {0.0f, 330.0f}, {960.0f, 240.0f});
     Picture(banner, "banner");
-    Write(Centre(SampleClearScene::kTitleName, banner, {0.0f, 6.0f}, {700.0f, 150.0f}), "Stage Clear!", 92,
-          kWhite, ui::TextAnchor::MiddleCenter, kDeepRed, 6);
+    Kit::Write(Kit::Centre(SampleClearScene::kTitleName, banner, {0.0f, 6.0f}, {700.0f, 150.0f}),
+               "Stage Clear!", 92, kWhite, ui::TextAnchor::MiddleCenter, kDeepRed, 6);
 
     struct Star {
         Vector2 center;
@@ -131,7 +73,7 @@ void MakeBanner(SceneObject& root) {
     };
     for (const Star& star : {Star{{-200.0f, 575.0f}, 150.0f, 12.0f}, Star{{0.0f, 550.0f}, 190.0f, 0.0f},
                              Star{{200.0f, 575.0f}, 150.0f, -12.0f}}) {
-        SceneObject& object = Place("Star", root, star.center, {star.size, star.size});
+        SceneObject& object = Kit::Place("Star", root, star.center, {star.size, star.size});
         object.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, star.turn});
         Picture(object, "star");
     }
@@ -139,9 +81,9 @@ void MakeBanner(SceneObject& root) {
 
 // The multiplier plate: an "x" and the label the controller writes, centred together in a row.
 ui::Text& MakeMultiplier(SceneObject& parent) {
-    SceneObject& plate = Place("MultiplierPlate", parent, {0.0f, 962.0f}, {440.0f, 160.0f});
+    SceneObject& plate = Kit::Place("MultiplierPlate", parent, {0.0f, 962.0f}, {440.0f, 160.0f});
     Picture(plate, "plate", true);
-    SceneObject& row = Stretch("MultiplierRow", plate);
+    SceneObject& row = Kit::Stretch("MultiplierRow", plate);
     auto& layout = row.AddComponent<ui::HorizontalLayoutGroup>();
     layout.SetChildAlignment(ui::TextAnchor::MiddleCenter);
     layout.SetChildControlWidth(true);
@@ -149,17 +91,18 @@ ui::Text& MakeMultiplier(SceneObject& parent) {
     layout.SetChildForceExpandWidth(false);
     layout.SetChildForceExpandHeight(true);
     layout.SetSpacing(4.0f);
-    Write(SceneObject::CreateUI("Times", &row), "x", 96, kGold, ui::TextAnchor::MiddleCenter, kDeepOrange, 6);
-    return Write(SceneObject::CreateUI(std::string(SampleClearScene::kBonusTextName), &row),
-                 SampleClearController::FormatRate(1.5f), 124, kGold, ui::TextAnchor::MiddleCenter,
-                 kDeepOrange, 6);
+    Kit::Write(SceneObject::CreateUI("Times", &row), "x", 96, kGold, ui::TextAnchor::MiddleCenter,
+               kDeepOrange, 6);
+    return Kit::Write(SceneObject::CreateUI(std::string(SampleClearScene::kBonusTextName), &row),
+                      SampleClearController::FormatRate(1.5f), 124, kGold, ui::TextAnchor::MiddleCenter,
+                      kDeepOrange, 6);
 }
 
 Meter& MakeMeter(SceneObject& parent) {
-    SceneObject& object = Place(SampleClearScene::kMeterName, parent, {0.0f, 1175.0f}, {920.0f, 160.0f});
+    SceneObject& object = Kit::Place(SampleClearScene::kMeterName, parent, {0.0f, 1175.0f}, {920.0f, 160.0f});
     ui::Image& background = Picture(object, "meter");
     // The needle is centred on the background, so the meter's x runs from its left end to its right.
-    SceneObject& needle = Centre(SampleClearScene::kNeedleName, object, {0.0f, 0.0f}, {60.0f, 230.0f});
+    SceneObject& needle = Kit::Centre(SampleClearScene::kNeedleName, object, {0.0f, 0.0f}, {60.0f, 230.0f});
     auto& meter = object.AddComponent<Meter>();
     meter.SetBackgroud(&background);
     meter.SetNeedle(&Picture(needle, "needle"));
@@ -167,7 +110,7 @@ Meter& MakeMeter(SceneObject& parent) {
 }
 
 void MakeRewardRow(SceneObject& parent) {
-    SceneObject& row = Place("RewardRow", parent, {0.0f, 1340.0f}, {600.0f, 90.0f});
+    SceneObject& row = Kit::Place("RewardRow", parent, {0.0f, 1340.0f}, {600.0f, 90.0f});
     auto& layout = row.AddComponent<ui::HorizontalLayoutGroup>();
     layout.SetChildAlignment(ui::TextAnchor::MiddleCenter);
     layout.SetChildControlWidth(false);
@@ -180,7 +123,7 @@ void MakeRewardRow(SceneObject& parent) {
     Picture(coin, "coin");
     SceneObject& amount = SceneObject::CreateUI("RewardAmount", &row);
     amount.GetRectTransform()->SetSizeDelta({150.0f, 90.0f});
-    Write(amount, "100", 68, kBrown, ui::TextAnchor::MiddleLeft);
+    Kit::Write(amount, "100", 68, kBrown, ui::TextAnchor::MiddleLeft);
 }
 
 } // namespace
@@ -197,15 +140,15 @@ void SampleClearScene::Build(engine::Scene&) {
     // The buttons reach the controller through a weak handle: a listener may outlive it.
     const engine::Ref<SampleClearController> target(controller);
 
-    Picture(Stretch("Backdrop", root), "backdrop", false, true);
+    Picture(Kit::Stretch("Backdrop", root), "backdrop", false, true);
     MakeBanner(root);
 
     // The roulette's widgets are drawn over the panel, after it.
-    Picture(Place("Panel", root, {0.0f, 1200.0f}, {980.0f, 1030.0f}), "panel", true);
-    Write(Place("Heading", root, {0.0f, 770.0f}, {900.0f, 80.0f}), "Bonus Roulette", 58, kBrown,
-          ui::TextAnchor::MiddleCenter);
-    Write(Place("Hint", root, {0.0f, 836.0f}, {900.0f, 50.0f}), "Stop the needle to multiply your reward", 34,
-          kSoftBrown, ui::TextAnchor::MiddleCenter);
+    Picture(Kit::Place("Panel", root, {0.0f, 1200.0f}, {980.0f, 1030.0f}), "panel", true);
+    Kit::Write(Kit::Place("Heading", root, {0.0f, 770.0f}, {900.0f, 80.0f}), "Bonus Roulette", 58, kBrown,
+               ui::TextAnchor::MiddleCenter);
+    Kit::Write(Kit::Place("Hint", root, {0.0f, 836.0f}, {900.0f, 50.0f}),
+               "Stop the needle to multiply your reward", 34, kSoftBrown, ui::TextAnchor::MiddleCenter);
 
     controller.SetBonusText(&MakeMultiplier(root));
     controller.SetMeter(&MakeMeter(root));

@@ -7,11 +7,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "framework/util/TransformAxisExtensions.h"
 
 namespace KestrelFramework::Fw {
 
@@ -121,6 +124,21 @@ void SampleScreenKit::MakeBackdropAndHeader(SceneObject& root, std::string_view 
     const engine::Color brown{0.45f, 0.18f, 0.0f, 1.0f};
     Write(Centre("Title", header, {0.0f, 6.0f}, {620.0f, 130.0f}), std::move(title), 84, kWhite,
           ui::TextAnchor::MiddleCenter, brown, 6);
+}
+
+SceneObject& SampleScreenKit::MakeRow(std::string_view name, SceneObject& parent, float spacing) {
+    SceneObject& row = SceneObject::CreateUI(std::string(name), &parent);
+    auto& layout = row.AddComponent<ui::HorizontalLayoutGroup>();
+    layout.SetSpacing(spacing);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    auto& fitter = row.AddComponent<ui::ContentSizeFitter>();
+    fitter.SetHorizontalFit(ui::ContentSizeFitter::FitMode::PreferredSize);
+    fitter.SetVerticalFit(ui::ContentSizeFitter::FitMode::PreferredSize);
+    TransformAxisExtensions::ResetLocal(row.GetTransform());
+    return row;
 }
 
 } // namespace KestrelFramework::Fw

@@ -54,6 +54,9 @@ public:
     static engine::ui::ToggleGroup& MakeTabs(engine::SceneObject& parent, std::string_view name,
                                              engine::Vector2 center, engine::Vector2 tabSize,
                                              std::initializer_list<std::string_view> captions);
+    // A grid row under `parent`: a horizontal layout with `spacing` whose children keep their own
+    // width and height, sized to its preferred size, its local position, rotation and scale reset.
+    static engine::SceneObject& MakeRow(std::string_view name, engine::SceneObject& parent, float spacing);
     // The screen's backdrop and its title banner.
     static void MakeBackdropAndHeader(engine::SceneObject& root, std::string_view headerName,
                                       std::string title);

@@ -7,9 +7,8 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/ToggleGroup.h"
+#include "framework/samples/SampleScreenKit.h"
 #include "framework/samples/ShopItem.h"
 #include "framework/ui/ItemDisplayView.h"
 #include "framework/ui/TabViewController.h"
@@ -40,18 +39,7 @@ void SampleShopPresenter::OnStart() {
 }
 
 engine::SceneObject& SampleShopPresenter::CreateRow(std::string_view name, engine::SceneObject& parent) {
-    engine::SceneObject& row = engine::SceneObject::CreateUI(std::string(name), &parent);
-    auto& layout = row.AddComponent<engine::ui::HorizontalLayoutGroup>();
-    layout.SetSpacing(kRowSpacing);
-    layout.SetChildControlWidth(false);
-    layout.SetChildControlHeight(false);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
-    auto& fitter = row.AddComponent<engine::ui::ContentSizeFitter>();
-    fitter.SetHorizontalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
-    fitter.SetVerticalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
-    TransformAxisExtensions::ResetLocal(row.GetTransform());
-    return row;
+    return SampleScreenKit::MakeRow(name, parent, kRowSpacing);
 }
 
 void SampleShopPresenter::StartDisplay(ItemDisplayView& view) {

@@ -9,8 +9,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
+#include "framework/samples/SampleScreenKit.h"
 #include "framework/samples/StageGroup.h"
 #include "framework/samples/StageIcon.h"
 #include "framework/ui/ItemDisplayView.h"
@@ -48,18 +47,7 @@ void SampleStageSelectPresenter::OnStart() {
 
 engine::SceneObject& SampleStageSelectPresenter::CreateRow(std::string_view name,
                                                            engine::SceneObject& parent) {
-    engine::SceneObject& row = engine::SceneObject::CreateUI(std::string(name), &parent);
-    auto& layout = row.AddComponent<engine::ui::HorizontalLayoutGroup>();
-    layout.SetSpacing(kRowSpacing);
-    layout.SetChildControlWidth(false);
-    layout.SetChildControlHeight(false);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
-    auto& fitter = row.AddComponent<engine::ui::ContentSizeFitter>();
-    fitter.SetHorizontalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
-    fitter.SetVerticalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
-    TransformAxisExtensions::ResetLocal(row.GetTransform());
-    return row;
+    return SampleScreenKit::MakeRow(name, parent, kRowSpacing);
 }
 
 void SampleStageSelectPresenter::StartStageGroups(ItemDisplayView& view) {
