@@ -117,13 +117,34 @@ Vector2 Fonts::Measure(std::string_view text, const TextStyle& style) {
             return found->second;
         }
     }
-    // Measuring by rendering keeps wrapped and multi-line text exact; the cache pays it once.
-    SDL_Surface* surface = RenderMask(text, style, 0);
-    if (!surface) {
-        return {}; // not cached: a font that failed to open is reported once and stays failed
+    Vector2 size;
+    const std::string owned(text);
+    const bool wrapped = style.wrapWidth > 0 || owned.find('\n') != std::string::npos;
+    int width = 0;
+    int height = 0;
+    if (!wrapped) {
+        // One line: the font's own sizing gives the same box the blended rendering makes, without
+        // drawing a pixel (text that changes every frame, such as a counter, is measured anew).
+        TTF_Font* font = Get(style.face, style.size);
+        if (!font) {
+            return {}; // not cached: a font that failed to open is reported once and stays failed
+        }
+        std::lock_guard lock(Table().mutex);
+        if (TTF_SizeUTF8(font, owned.c_str(), &width, &height) != 0) {
+            width = 0;
+        }
     }
-    const Vector2 size(static_cast<float>(surface->w), static_cast<float>(surface->h));
-    SDL_FreeSurface(surface);
+    if (width > 0 && height > 0) {
+        size = Vector2(static_cast<float>(width), static_cast<float>(height));
+    } else {
+        // Measuring by rendering keeps wrapped and multi-line text exact; the cache pays it once.
+        SDL_Surface* surface = RenderMask(text, style, 0);
+        if (!surface) {
+            return {}; // not cached: a font that failed to open is reported once and stays failed
+        }
+        size = Vector2(static_cast<float>(surface->w), static_cast<float>(surface->h));
+        SDL_FreeSurface(surface);
+    }
     std::lock_guard lock(cache.mutex);
     if (cache.sizes.size() >= MeasureCache::Capacity) {
         cache.sizes.clear();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <string>
 
 #include "engine/render/Fonts.h"
@@ -125,6 +127,33 @@ TEST(Fonts, RepeatedMeasuresKeyOnEveryShapingField) {
     EXPECT_LE(narrow.x, 100.0f);
     EXPECT_GT(narrow.y, first.y);
     EXPECT_EQ(engine::Fonts::Measure(text, style), first);
+}
+
+// One line is measured by the font's sizing, not by rendering: the box must be the one the
+// rendering makes, or layouts would shift when a label is drawn.
+TEST(Fonts, OneLineMeasuresTheBoxItsRenderingHas) {
+    const struct {
+        const char* text;
+        int size;
+        engine::FontFace face;
+    } cases[] = {
+        {"Score 20020", 28, engine::FontFace::Regular},
+        {"Stage Clear!", 92, engine::FontFace::Bold},
+        {"x2.5", 40, engine::FontFace::Bold},
+        {"Jyg, quick brown fox", 17, engine::FontFace::Regular},
+        {"  padded  ", 36, engine::FontFace::Regular},
+        {"\xc3\xa9t\xc3\xa9 \xe2\x82\xac", 44, engine::FontFace::Bold},
+    };
+    for (const auto& c : cases) {
+        TextStyle style;
+        style.size = c.size;
+        style.face = c.face;
+        SDL_Surface* rendered = engine::Fonts::RenderMask(c.text, style, 0);
+        ASSERT_NE(rendered, nullptr) << c.text;
+        const engine::Vector2 expected(static_cast<float>(rendered->w), static_cast<float>(rendered->h));
+        SDL_FreeSurface(rendered);
+        EXPECT_EQ(engine::Fonts::Measure(c.text, style), expected) << c.text;
+    }
 }
 
 } // namespace
