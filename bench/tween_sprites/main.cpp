@@ -1,10 +1,12 @@
-// Frame cost of a busy screen without drawing: 300 sprites each moved back and forth forever by a
-// 1 s OutQuad position tween, and an overlay canvas with 60 text labels in six fitted columns of a
-// row (layout groups and content-size fitters reading the labels' preferred sizes), over 2,000
-// frames at a fixed 1/60 s. Two cases: the labels keep their text (a screen whose UI rests while
-// the sprites move: the layout has nothing to redo), and every label's text changes every frame
-// (counter displays: the layout reads the new sizes each frame). Prints the mean time per frame in
-// microseconds for each (goal: under 70 with resting labels).
+// Frame cost of a busy screen without drawing: N sprites (300 unless the one argument gives another
+// count, e.g. 3000 or 30000) each moved back and forth forever by a 1 s OutQuad position tween,
+// and an overlay canvas with 60 text labels in six fitted columns of a row (layout groups and
+// content-size fitters reading the labels' preferred sizes), over 2,000 frames at a fixed 1/60 s. Two cases:
+// the labels keep their text (a screen whose UI rests while the sprites move: the layout has nothing to
+// redo), and every label's text changes every frame (counter displays: the layout reads the new sizes each
+// frame). Prints the mean time per frame in microseconds for each (goals at 300 sprites: under 17 with
+// resting labels, under 58 counting).
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -26,7 +28,7 @@
 
 namespace {
 
-constexpr int SpriteCount = 300;
+int SpriteCount = 300;
 constexpr int ColumnCount = 6;
 constexpr int LabelsPerColumn = 10;
 constexpr int LabelCount = ColumnCount * LabelsPerColumn;
@@ -121,6 +123,21 @@ bool Run(bool counting) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 2) {
+        std::fprintf(stderr, "usage: tween_sprites [SPRITE_COUNT]\n");
+        return 2;
+    }
+    if (argc == 2) {
+        const std::string text = argv[1];
+        int count = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+        if (error != std::errc() || end != text.data() + text.size() || count < 1 || count > 1'000'000) {
+            std::fprintf(stderr,
+                         "tween_sprites: the sprite count must be a whole number from 1 to 1000000\n");
+            return 2;
+        }
+        SpriteCount = count;
+    }
     return Run(false) && Run(true) ? 0 : 1;
 }
