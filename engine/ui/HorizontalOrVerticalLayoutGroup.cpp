@@ -68,7 +68,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
         }
         return;
     }
-    const AxisTotals totals = CalculateAxis(axis);
+    const AxisTotals totals = Totals(axis);
     float position = axis == 0 ? Padding().left : Padding().top;
     float flexibleMultiplier = 0.0f;
     const float surplus = size - totals.preferred;

@@ -6,6 +6,33 @@
 
 namespace engine::ui {
 
+namespace {
+int openScopes = 0;
+// Moves on at each scope's opening and closing; 0 is never a live stamp.
+std::uint64_t scopeStamp = 1;
+} // namespace
+
+LayoutGroup::TotalsScope::TotalsScope() {
+    ++openScopes;
+    ++scopeStamp;
+}
+
+LayoutGroup::TotalsScope::~TotalsScope() {
+    --openScopes;
+    ++scopeStamp;
+}
+
+LayoutGroup::AxisTotals LayoutGroup::Totals(int axis) const {
+    if (openScopes == 0 || (axis != 0 && axis != 1)) {
+        return CalculateAxis(axis);
+    }
+    if (keptStamp_[axis] != scopeStamp) {
+        kept_[axis] = CalculateAxis(axis);
+        keptStamp_[axis] = scopeStamp;
+    }
+    return kept_[axis];
+}
+
 RectTransform& LayoutGroup::OwnRect() const {
     RectTransform* rect = GetSceneObject().GetRectTransform();
     ENGINE_ASSERT(rect != nullptr, "a layout group needs a RectTransform: " + GetSceneObject().Name());

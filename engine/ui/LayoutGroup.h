@@ -5,6 +5,7 @@
 // order, not ignoring layout). The LayoutRebuilder calls SetLayoutHorizontal, then
 // SetLayoutVertical, parents before children; children are anchored to the top-left. Changing a
 // setting marks the canvas for layout (LayoutSystem).
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -37,12 +38,26 @@ public:
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;
 
-    float MinWidth() const override { return CalculateAxis(0).min; }
-    float PreferredWidth() const override { return CalculateAxis(0).preferred; }
-    float FlexibleWidth() const override { return CalculateAxis(0).flexible; }
-    float MinHeight() const override { return CalculateAxis(1).min; }
-    float PreferredHeight() const override { return CalculateAxis(1).preferred; }
-    float FlexibleHeight() const override { return CalculateAxis(1).flexible; }
+    float MinWidth() const override { return Totals(0).min; }
+    float PreferredWidth() const override { return Totals(0).preferred; }
+    float FlexibleWidth() const override { return Totals(0).flexible; }
+    float MinHeight() const override { return Totals(1).min; }
+    float PreferredHeight() const override { return Totals(1).preferred; }
+    float FlexibleHeight() const override { return Totals(1).flexible; }
+
+    // While one lives, each group works its totals along an axis out once and answers them again
+    // (LayoutRebuilder opens one for each axis of a pass: within it nothing the totals along that
+    // axis read changes, since a group's totals depend only on the objects under it, fitted before
+    // it is asked, and the width a wrapped text or a grid reads is settled by the horizontal
+    // axis). Without one every ask works them out afresh. Opening or closing one forgets every
+    // kept total, so nested scopes are safe. Main thread only.
+    class TotalsScope {
+    public:
+        TotalsScope();
+        ~TotalsScope();
+        TotalsScope(const TotalsScope&) = delete;
+        TotalsScope& operator=(const TotalsScope&) = delete;
+    };
 
 protected:
     struct AxisTotals {
@@ -53,6 +68,8 @@ protected:
     LayoutGroup() = default;
     // What the group needs along an axis (0: horizontal, 1: vertical), padding included.
     virtual AxisTotals CalculateAxis(int axis) const = 0;
+    // CalculateAxis, kept for the TotalsScope in force.
+    AxisTotals Totals(int axis) const;
 
     RectTransform& OwnRect() const;
     std::vector<RectTransform*> RectChildren() const;
@@ -67,6 +84,8 @@ protected:
 private:
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+    mutable AxisTotals kept_[2];
+    mutable std::uint64_t keptStamp_[2] = {0, 0}; // the scope stamp they were worked out in
 };
 
 } // namespace engine::ui

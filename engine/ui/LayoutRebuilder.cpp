@@ -15,8 +15,11 @@ void FitBottomUp(SceneObject& object, int axis) {
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         FitBottomUp(object.Child(i), axis);
     }
-    for (ContentSizeFitter* fitter : object.GetComponents<ContentSizeFitter>()) {
-        if (fitter->Enabled()) {
+    // By index, not by iterator: nothing a fit or an arrangement reaches adds components today, but
+    // a list that grows under the walk must not be read through a stale iterator.
+    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+        auto* fitter = SceneObject::Match<ContentSizeFitter>(*object.Components()[i]);
+        if (fitter && fitter->Enabled()) {
             fitter->Fit(axis);
         }
     }
@@ -26,8 +29,9 @@ void ArrangeTopDown(SceneObject& object, int axis) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
-    for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
-        if (!group->Enabled()) {
+    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+        auto* group = SceneObject::Match<LayoutGroup>(*object.Components()[i]);
+        if (!group || !group->Enabled()) {
             continue;
         }
         if (axis == 0) {
@@ -50,6 +54,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
         }
     }
     for (int axis = 0; axis < 2; ++axis) {
+        const LayoutGroup::TotalsScope keepTotals;
         FitBottomUp(object, axis);
         ArrangeTopDown(object, axis);
     }

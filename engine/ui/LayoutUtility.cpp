@@ -24,16 +24,18 @@ template <class Element> float Read(const Element& element, Kind kind, int axis)
 }
 
 float Get(const RectTransform& rect, Kind kind, int axis) {
-    const SceneObject& object = rect.GetSceneObject();
-    for (LayoutElement* element : object.GetComponents<LayoutElement>()) {
-        if (element->Enabled() && Read(*element, kind, axis) >= 0.0f) {
-            return Read(*element, kind, axis);
-        }
-    }
+    // One walk over the components, allocating nothing: the first enabled LayoutElement that sets
+    // the size wins wherever it sits; otherwise the largest of the enabled ILayoutElements.
     float value = 0.0f;
-    for (const auto& component : object.Components()) {
-        const auto* element = SceneObject::Match<const ILayoutElement>(*component);
-        if (element && component->Enabled()) {
+    for (const auto& component : rect.GetSceneObject().Components()) {
+        if (!component->Enabled()) {
+            continue;
+        }
+        if (const auto* fixed = SceneObject::Match<const LayoutElement>(*component)) {
+            if (const float set = Read(*fixed, kind, axis); set >= 0.0f) {
+                return set;
+            }
+        } else if (const auto* element = SceneObject::Match<const ILayoutElement>(*component)) {
             value = Mathf::Max(value, Read(*element, kind, axis));
         }
     }
@@ -58,8 +60,9 @@ bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
     if (!object.ActiveInHierarchy()) {
         return true;
     }
-    for (LayoutElement* element : object.GetComponents<LayoutElement>()) {
-        if (element->Enabled() && element->IgnoreLayout()) {
+    for (const auto& component : object.Components()) {
+        const auto* element = SceneObject::Match<const LayoutElement>(*component);
+        if (element && element->Enabled() && element->IgnoreLayout()) {
             return true;
         }
     }

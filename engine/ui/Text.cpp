@@ -86,6 +86,8 @@ void Text::SetRichText(bool value) {
 }
 
 void Text::Parse() {
+    measured_[0].valid = false;
+    measured_[1].valid = false;
     plain_.clear();
     links_.clear();
     if (!richText_) {
@@ -160,7 +162,7 @@ Vector2 Text::BlockSize() const {
     if (plain_.empty()) {
         return {};
     }
-    const Vector2 fill = Fonts::Measure(plain_, Style());
+    const Vector2 fill = Fill(Style());
     if (fill.x <= 0.0f) {
         return {};
     }
@@ -175,12 +177,21 @@ float Text::PreferredWidth() const {
     // The width the text takes on its own lines, whether or not it wraps in the current rect.
     TextStyle style = Style();
     style.wrapWidth = 0;
-    const Vector2 fill = Fonts::Measure(plain_, style);
+    const Vector2 fill = Fill(style);
     return fill.x > 0.0f ? fill.x + static_cast<float>(2 * outlineWidth_) : 0.0f;
 }
 
 float Text::PreferredHeight() const {
     return BlockSize().y;
+}
+
+Vector2 Text::Fill(const TextStyle& style) const {
+    Measured& slot = measured_[style.wrapWidth == 0 ? 0 : 1];
+    if (!slot.valid || slot.face != style.face || slot.size != style.size ||
+        slot.wrapWidth != style.wrapWidth || slot.align != style.align) {
+        slot = {true, style.face, style.size, style.wrapWidth, style.align, Fonts::Measure(plain_, style)};
+    }
+    return slot.fill;
 }
 
 Rect Text::BlockRect() const {

@@ -76,6 +76,9 @@ private:
     void PreferredSizeChanged();
     std::vector<Line> Lines(const TextStyle& style) const;
     Rect BlockRect() const; // local space
+    // The font's box of the plain text in `style` (outline not included), kept for the text and
+    // style last measured: a layout pass asks for the same sizes many times.
+    Vector2 Fill(const TextStyle& style) const;
 
     std::string text_;
     std::string plain_;
@@ -87,6 +90,16 @@ private:
     int outlineWidth_ = 0;
     bool richText_ = true;
     bool wordWrap_ = false;
+    struct Measured {
+        bool valid = false;
+        FontFace face = FontFace::Regular;
+        int size = 0;
+        int wrapWidth = 0;
+        TextAlign align = TextAlign::Left;
+        Vector2 fill;
+    };
+    // One for the unwrapped width the layout asks for, one for the block as drawn.
+    mutable Measured measured_[2];
 };
 
 } // namespace engine::ui
