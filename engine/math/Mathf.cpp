@@ -51,42 +51,6 @@ float Mathf::Abs(float value) {
 int Mathf::Abs(int value) {
     return value < 0 ? -value : value;
 }
-float Mathf::Min(float a, float b) {
-    return a < b ? a : b;
-}
-float Mathf::Max(float a, float b) {
-    return a > b ? a : b;
-}
-int Mathf::Min(int a, int b) {
-    return a < b ? a : b;
-}
-int Mathf::Max(int a, int b) {
-    return a > b ? a : b;
-}
-
-float Mathf::Clamp(float value, float min, float max) {
-    if (value < min) {
-        return min;
-    }
-    if (value > max) {
-        return max;
-    }
-    return value;
-}
-
-int Mathf::Clamp(int value, int min, int max) {
-    if (value < min) {
-        return min;
-    }
-    if (value > max) {
-        return max;
-    }
-    return value;
-}
-
-float Mathf::Clamp01(float value) {
-    return Clamp(value, 0.0f, 1.0f);
-}
 
 float Mathf::Lerp(float a, float b, float t) {
     return a + (b - a) * Clamp01(t);

@@ -34,13 +34,16 @@ public:
 
     static float Abs(float value);
     static int Abs(int value);
-    static float Min(float a, float b);
-    static float Max(float a, float b);
-    static int Min(int a, int b);
-    static int Max(int a, int b);
-    static float Clamp(float value, float min, float max);
-    static int Clamp(int value, int min, int max);
-    static float Clamp01(float value);
+    // Defined here, so that the pixel loops of the art generator and the rasteriser inline them.
+    static float Min(float a, float b) { return a < b ? a : b; }
+    static float Max(float a, float b) { return a > b ? a : b; }
+    static int Min(int a, int b) { return a < b ? a : b; }
+    static int Max(int a, int b) { return a > b ? a : b; }
+    static float Clamp(float value, float min, float max) {
+        return value < min ? min : (value > max ? max : value);
+    }
+    static int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
+    static float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
     // Lerp clamps t to 0..1; LerpUnclamped does not. Both compute a + (b - a) * t.
     static float Lerp(float a, float b, float t);
@@ -72,7 +75,6 @@ public:
     // Round and RoundToInt round halves to the even neighbour (2.5 -> 2, 3.5 -> 4). The three
     // ...ToInt conversions saturate: a value beyond int's range gives INT_MIN or INT_MAX, NaN gives
     // 0; a caller with a narrower range checks the float before converting.
-    // The int conversions expect values within int range.
     static float Round(float value);
     static float Floor(float value);
     static float Ceil(float value);
