@@ -19,7 +19,7 @@
 #include "framework/samples/SampleClearController.h"
 #include "framework/ui/Meter.h"
 #include "support/CanvasPicture.h"
-#include "support/FrameworkSceneFixture.h"
+#include "support/SampleSceneFixture.h"
 #include "support/UiTestSupport.h"
 
 namespace {
@@ -33,22 +33,10 @@ constexpr float kMeterWidth = 920.0f;
 
 // The sample clear screen opened by name through the scene manager on a booted framework, played
 // through the engine's pointer path on 1/64 s frames (exact in float).
-class SampleClearSceneTest : public scenetest::FrameworkSceneFixture {
+class SampleClearSceneTest : public scenetest::SampleSceneFixture<Scene> {
 protected:
-    static constexpr float kFrame = 1.0f / 64.0f;
-
-    void Open() {
-        engine::SpriteFactory::RegisterLoader(); // as the game's boot does
-        Boot();
-        ASSERT_TRUE(Run(GetSceneManager().AddScene(std::string(Scene::kSceneName), true)));
-        Step(kFrame); // one layout pass: the rects are where the pointer finds them
-        pointer = std::make_unique<engine::input::PointerSimulator>(GetEngine());
-    }
-    SceneObject& Object(std::string_view name) {
-        SceneObject* object = Find(std::string(name));
-        EXPECT_NE(object, nullptr) << name;
-        return *object;
-    }
+    // Opened with one layout pass, so the rects are where the pointer finds them.
+    void Open() { SampleSceneFixture::Open(1, 0.0f); }
     Fw::SampleClearController& Controller() {
         return *Object(Scene::kSceneName).GetComponent<Fw::SampleClearController>();
     }
@@ -69,8 +57,6 @@ protected:
         }
         ASSERT_EQ(Label(), label);
     }
-
-    std::unique_ptr<engine::input::PointerSimulator> pointer;
 };
 
 TEST_F(SampleClearSceneTest, OpensByNameAndTheLabelAndTheMeterFollowTheNeedleBothWays) {

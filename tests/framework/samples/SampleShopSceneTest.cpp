@@ -22,7 +22,7 @@
 #include "framework/ui/ItemDisplayView.h"
 #include "framework/ui/TabViewController.h"
 #include "support/CanvasPicture.h"
-#include "support/FrameworkSceneFixture.h"
+#include "support/SampleSceneFixture.h"
 #include "support/UiTestSupport.h"
 
 namespace {
@@ -37,27 +37,10 @@ const std::vector<std::vector<int>> kGrid{{101, 102, 103}, {104, 105, 106}, {107
 
 // The shop opened by name through the scene manager on a booted framework, played through the
 // engine's pointer path on 1/64 s frames (exact in float).
-class SampleShopSceneTest : public scenetest::FrameworkSceneFixture {
+class SampleShopSceneTest : public scenetest::SampleSceneFixture<Scene> {
 protected:
-    static constexpr float kFrame = 1.0f / 64.0f;
-
-    void Open() {
-        engine::SpriteFactory::RegisterLoader(); // as the game's boot does
-        Boot();
-        ASSERT_TRUE(Run(GetSceneManager().AddScene(std::string(Scene::kSceneName), true)));
-        Steps(2, kFrame); // the first page builds its grid, then one layout pass places it
-        pointer = std::make_unique<engine::input::PointerSimulator>(GetEngine(), kFrame);
-    }
-    SceneObject& Object(std::string_view name) {
-        SceneObject* object = Find(std::string(name));
-        EXPECT_NE(object, nullptr) << name;
-        return *object;
-    }
-    Fw::TabViewController& Tabs() {
-        return *Object(Scene::kControllerName).GetComponent<Fw::TabViewController>();
-    }
-    SceneObject& Page(int n) { return Object(Scene::kPageNames[static_cast<std::size_t>(n)]); }
-    float PageX(int n) { return Page(n).GetTransform().LocalPosition().x; }
+    // Opened with two frames: the first page builds its grid, then one layout pass places it.
+    void Open() { SampleSceneFixture::Open(2, kFrame); }
     // The page's items row by row, as ids.
     static std::vector<std::vector<int>> Grid(const SceneObject& content) {
         std::vector<std::vector<int>> rows;
@@ -92,9 +75,6 @@ protected:
         }
         return on;
     }
-    SceneObject& Tab(int n) { return Object(Scene::kTabCaptions[static_cast<std::size_t>(n)]); }
-
-    std::unique_ptr<engine::input::PointerSimulator> pointer;
 };
 
 TEST_F(SampleShopSceneTest, OpensByNameWithTheFirstPageGriddedLockedAndPreselected) {

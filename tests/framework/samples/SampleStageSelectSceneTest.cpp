@@ -22,7 +22,7 @@
 #include "framework/ui/ItemDisplayView.h"
 #include "framework/ui/TabViewController.h"
 #include "support/CanvasPicture.h"
-#include "support/FrameworkSceneFixture.h"
+#include "support/SampleSceneFixture.h"
 #include "support/UiTestSupport.h"
 
 namespace {
@@ -38,29 +38,11 @@ const std::string kFiller(Presenter::kFillerName);
 
 // The stage select opened by name through the scene manager on a booted framework, played through
 // the engine's pointer path on 1/64 s frames (exact in float).
-class SampleStageSelectSceneTest : public scenetest::FrameworkSceneFixture {
+class SampleStageSelectSceneTest : public scenetest::SampleSceneFixture<Scene> {
 protected:
-    static constexpr float kFrame = 1.0f / 64.0f;
-
-    void Open() {
-        engine::SpriteFactory::RegisterLoader(); // as the game's boot does
-        Boot();
-        ASSERT_TRUE(Run(GetSceneManager().AddScene(std::string(Scene::kSceneName), true)));
-        Steps(2, kFrame); // the first page builds its group, then one layout pass places it
-        pointer = std::make_unique<engine::input::PointerSimulator>(GetEngine(), kFrame);
-    }
-    SceneObject& Object(std::string_view name) {
-        SceneObject* object = Find(std::string(name));
-        EXPECT_NE(object, nullptr) << name;
-        return *object;
-    }
-    Fw::TabViewController& Tabs() {
-        return *Object(Scene::kControllerName).GetComponent<Fw::TabViewController>();
-    }
-    SceneObject& Page(int n) { return Object(Scene::kPageNames[static_cast<std::size_t>(n)]); }
+    // Opened with two frames: the first page builds its group, then one layout pass places it.
+    void Open() { SampleSceneFixture::Open(2, kFrame); }
     SceneObject& Content(int n) { return Page(n).Child(0); }
-    float PageX(int n) { return Page(n).GetTransform().LocalPosition().x; }
-    SceneObject& Tab(int n) { return Object(Scene::kTabCaptions[static_cast<std::size_t>(n)]); }
     Fw::StageGroup& Group() { return *Object(Scene::kGroupName).GetComponent<Fw::StageGroup>(); }
     // The list page's cells row by row: a stage's number, or the filler's name.
     std::vector<std::vector<std::string>> List() {
@@ -87,8 +69,6 @@ protected:
         ASSERT_EQ(Tabs().CurrentPage(), 1);
         ASSERT_FALSE(Page(0).ActiveSelf());
     }
-
-    std::unique_ptr<engine::input::PointerSimulator> pointer;
 };
 
 TEST_F(SampleStageSelectSceneTest, OpensByNameWithTheGroupCardAtFourOfTen) {
