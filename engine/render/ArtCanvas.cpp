@@ -219,38 +219,90 @@ void ArtCanvas::DrawOnce(const ArtShape& shape, const ArtLayerStyle& style, cons
     const int y1 =
         Mathf::Min(height_, Mathf::CeilToInt(Mathf::Min(maxY, static_cast<float>(height_) + 1.0f)));
 
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const Vector2 local = toLocal.Apply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
-            float fillCoverage = 0.0f;
-            float strokeCoverage = 0.0f;
-            if (isMask) {
-                fillCoverage = MaskCoverage(shape.fillMask, shape.center, local);
-                if (style.outlineWidth > 0.0f) {
-                    strokeCoverage = MaskCoverage(shape.outlineMask, shape.center, local);
+    const float halfStroke = style.outlineWidth > 0.0f ? style.outlineWidth * pixelsPerLocal / 2.0f : 0.0f;
+    // Composites one pixel from its coverages by the fill and by the outline.
+    auto paint = [&](int x, int y, Vector2 local, float fillCoverage, float strokeCoverage) {
+        if (style.erase) {
+            const float cut = Mathf::Max(style.hasFill ? fillCoverage : 0.0f, strokeCoverage);
+            Composite(x, y, Color::Clear(), cut * style.opacity, true);
+            return;
+        }
+        // The mask outline lies under the letters; a shape's stroke lies over its fill.
+        if (isMask && strokeCoverage > 0.0f) {
+            Composite(x, y, style.outline.At(local), strokeCoverage * style.opacity, false);
+        }
+        if (style.hasFill && fillCoverage > 0.0f) {
+            Composite(x, y, style.fill.At(local), fillCoverage * style.opacity, false);
+        }
+        if (!isMask && strokeCoverage > 0.0f) {
+            Composite(x, y, style.outline.At(local), strokeCoverage * style.opacity, false);
+        }
+    };
+    auto localOf = [&](int x, int y) {
+        return toLocal.Apply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+    };
+    auto shade = [&](int x, int y) {
+        const Vector2 local = localOf(x, y);
+        float fillCoverage = 0.0f;
+        float strokeCoverage = 0.0f;
+        if (isMask) {
+            fillCoverage = MaskCoverage(shape.fillMask, shape.center, local);
+            if (style.outlineWidth > 0.0f) {
+                strokeCoverage = MaskCoverage(shape.outlineMask, shape.center, local);
+            }
+        } else {
+            const float distance = shape.Distance(local) * pixelsPerLocal;
+            fillCoverage = Mathf::Clamp01(0.5f - distance);
+            if (style.outlineWidth > 0.0f) {
+                strokeCoverage = Mathf::Clamp01(0.5f - (Mathf::Abs(distance) - halfStroke));
+            }
+        }
+        paint(x, y, local, fillCoverage, strokeCoverage);
+    };
+
+    const bool exactDistance =
+        !isMask && (shape.kind != ArtShape::Kind::Ellipse || shape.size.x == shape.size.y);
+    if (everyPixel_ || !exactDistance) {
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                shade(x, y);
+            }
+        }
+        return;
+    }
+    // The distance is 1-Lipschitz in local units, so in canvas pixels it moves by at most
+    // pixelsPerLocal times the local transform's stretch (bounded by its Frobenius norm) per pixel.
+    // Beyond `settled` from the edge the fill's coverage is exactly 0 or 1 and the outline's 0; the
+    // margin covers the float error of the distance itself.
+    const float stretch = pixelsPerLocal * Mathf::Sqrt(toLocal.a * toLocal.a + toLocal.b * toLocal.b +
+                                                       toLocal.c * toLocal.c + toLocal.d * toLocal.d);
+    const float settled = Mathf::Max(0.5f, halfStroke + 0.5f) + 0.05f;
+    constexpr int Tile = 8;
+    for (int ty = y0; ty < y1; ty += Tile) {
+        const int tyEnd = Mathf::Min(ty + Tile, y1);
+        for (int tx = x0; tx < x1; tx += Tile) {
+            const int txEnd = Mathf::Min(tx + Tile, x1);
+            // The tile's middle and the furthest of its pixel centres from it.
+            const Vector2 middle(static_cast<float>(tx + txEnd) / 2.0f,
+                                 static_cast<float>(ty + tyEnd) / 2.0f);
+            const float halfX = static_cast<float>(txEnd - tx - 1) / 2.0f;
+            const float halfY = static_cast<float>(tyEnd - ty - 1) / 2.0f;
+            const float reach = stretch * Mathf::Sqrt(halfX * halfX + halfY * halfY);
+            const float distance = shape.Distance(toLocal.Apply(middle)) * pixelsPerLocal;
+            const bool outside = distance - reach >= settled;
+            const bool inside = distance + reach <= -settled;
+            for (int y = ty; y < tyEnd; ++y) {
+                for (int x = tx; x < txEnd; ++x) {
+                    if (outside) {
+                        if (style.erase) {
+                            paint(x, y, localOf(x, y), 0.0f, 0.0f);
+                        }
+                    } else if (inside) {
+                        paint(x, y, localOf(x, y), 1.0f, 0.0f);
+                    } else {
+                        shade(x, y);
+                    }
                 }
-            } else {
-                const float distance = shape.Distance(local) * pixelsPerLocal;
-                fillCoverage = Mathf::Clamp01(0.5f - distance);
-                if (style.outlineWidth > 0.0f) {
-                    const float halfWidth = style.outlineWidth * pixelsPerLocal / 2.0f;
-                    strokeCoverage = Mathf::Clamp01(0.5f - (Mathf::Abs(distance) - halfWidth));
-                }
-            }
-            if (style.erase) {
-                const float cut = Mathf::Max(style.hasFill ? fillCoverage : 0.0f, strokeCoverage);
-                Composite(x, y, Color::Clear(), cut * style.opacity, true);
-                continue;
-            }
-            // The mask outline lies under the letters; a shape's stroke lies over its fill.
-            if (isMask && strokeCoverage > 0.0f) {
-                Composite(x, y, style.outline.At(local), strokeCoverage * style.opacity, false);
-            }
-            if (style.hasFill && fillCoverage > 0.0f) {
-                Composite(x, y, style.fill.At(local), fillCoverage * style.opacity, false);
-            }
-            if (!isMask && strokeCoverage > 0.0f) {
-                Composite(x, y, style.outline.At(local), strokeCoverage * style.opacity, false);
             }
         }
     }

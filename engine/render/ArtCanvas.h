@@ -70,7 +70,13 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
+    // Tiles of pixels wholly inside or outside a shape's edge (and its outline) are settled by one
+    // distance at the tile's centre: the distance moves by at most the transform's stretch per
+    // pixel, so it bounds every pixel of the tile. The pixels are exactly those of a distance per
+    // pixel. Ellipses with unequal radii (whose distance is approximate) and masks are read per pixel.
     void Draw(const ArtShape& shape, const ArtLayerStyle& style);
+    // Reads every pixel's distance instead (for tests: the pixels are the same).
+    void SetEveryPixel(bool everyPixel) { everyPixel_ = everyPixel; }
     // Straight-alpha 8-bit pixels.
     Image ToImage() const;
 
@@ -84,6 +90,7 @@ private:
 
     int width_;
     int height_;
+    bool everyPixel_ = false;
     std::vector<Color> pixels_; // premultiplied, bottom row first
 };
 
