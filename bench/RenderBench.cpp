@@ -4,11 +4,14 @@
 // The labels are drawn by a bare render layer (...AndTexts), or are UI texts laid out by layout
 // groups and fitters on a canvas (...AndCanvasLabels). RenderSoftwareClearOnly is the floor to read it
 // against: the same frame with nothing but the clear and the camera's background, which costs what the
-// machine's memory bandwidth allows at the moment.
+// machine's memory bandwidth allows at the moment. RenderWindowFrame... is the canvas-labels frame in
+// the game's 540 x 960 window on SDL's offscreen video driver, the window path of a machine with no
+// display: the frame drawn into the window surface and shown.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -25,6 +28,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WindowRenderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -153,7 +157,7 @@ void AddCanvasLabels() {
 // The set-up is what it claims: every sprite and label reached the renderer (the camera's
 // background fill, 300 sprites, 60 labels and 30 outlines, and the live particles, at least 50 a
 // system), and the labels come from the cache after the first frame.
-bool DrewEverything(benchmark::State& state, engine::SoftwareRenderer& renderer) {
+bool DrewEverything(benchmark::State& state, engine::Renderer& renderer) {
     const std::uint64_t expectedQuads = 1 + 300 + 60 + 30;
     if (renderer.QuadsLastFrame() < expectedQuads + 5 * 50 || renderer.Texts().Misses() != 60) {
         state.SkipWithError("the frame did not draw the 300 sprites, the particles and 60 cached labels");
@@ -164,11 +168,13 @@ bool DrewEverything(benchmark::State& state, engine::SoftwareRenderer& renderer)
 
 // The measured frame: the camera, its sprites and the particle systems, plus the labels that
 // `addLabels(system)` sets up; whatever it returns is kept for the run (a layer's subscription).
-template <class AddLabels> void RenderSpritesParticlesAnd(benchmark::State& state, AddLabels addLabels) {
+// Drawn by the renderer `makeRenderer()` makes (the 1080 x 1920 software surface by default).
+template <class AddLabels, class MakeRenderer>
+void RenderSpritesParticlesAnd(benchmark::State& state, AddLabels addLabels, MakeRenderer makeRenderer) {
     engine::Engine engine;
-    auto renderer = engine::SoftwareRenderer::Create();
+    auto renderer = makeRenderer();
     if (!renderer) {
-        state.SkipWithError("no software renderer");
+        state.SkipWithError("no renderer");
         return;
     }
     engine::RenderSystem system(engine, renderer.get());
@@ -184,6 +190,10 @@ template <class AddLabels> void RenderSpritesParticlesAnd(benchmark::State& stat
     }
     StepTimed(state, engine);
     state.counters["quads"] = static_cast<double>(renderer->QuadsLastFrame());
+}
+
+template <class AddLabels> void RenderSpritesParticlesAnd(benchmark::State& state, AddLabels addLabels) {
+    RenderSpritesParticlesAnd(state, addLabels, [] { return engine::SoftwareRenderer::Create(); });
 }
 
 void RenderSoftwareFrameWithSpritesParticlesAndTexts(benchmark::State& state) {
@@ -202,6 +212,19 @@ void RenderSoftwareFrameWithSpritesParticlesAndCanvasLabels(benchmark::State& st
     });
 }
 BENCHMARK(RenderSoftwareFrameWithSpritesParticlesAndCanvasLabels)->Unit(benchmark::kMillisecond);
+
+// The canvas-labels frame in the game's window (540 x 960) on the offscreen video driver.
+void RenderWindowFrameWithSpritesParticlesAndCanvasLabels(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    RenderSpritesParticlesAnd(
+        state,
+        [](engine::RenderSystem&) {
+            AddCanvasLabels();
+            return 0;
+        },
+        [] { return engine::WindowRenderer::Create(); });
+}
+BENCHMARK(RenderWindowFrameWithSpritesParticlesAndCanvasLabels)->Unit(benchmark::kMillisecond);
 
 void RenderSoftwareClearOnly(benchmark::State& state) {
     engine::Engine engine;

@@ -78,7 +78,13 @@ void Renderer::Release() {
 }
 
 void Renderer::DrawIntoSurface(SDL_Surface* surface, int threads) {
+    raster_.reset(); // its threads stop before another takes the surface
     raster_ = surface ? std::make_unique<SurfaceRasterizer>(*surface, threads) : nullptr;
+    ApplyClip();
+}
+
+void Renderer::SetHidden(bool hidden) {
+    hidden_ = hidden;
     ApplyClip();
 }
 
@@ -95,6 +101,9 @@ Vector2 Renderer::CanvasToOutput(Vector2 canvasPoint) const {
 }
 
 void Renderer::BeginFrame() {
+    if (sdl_) {
+        BeginTarget();
+    }
     int width = static_cast<int>(canvasSize_.x);
     int height = static_cast<int>(canvasSize_.y);
     if (sdl_ && SDL_GetRendererOutputSize(sdl_, &width, &height) != 0) {
@@ -115,7 +124,7 @@ void Renderer::BeginFrame() {
 }
 
 void Renderer::Clear(Color color) {
-    if (!sdl_) {
+    if (!sdl_ || hidden_) {
         return;
     }
     const Rect viewport = CanvasViewport();
@@ -438,7 +447,7 @@ Rect Renderer::CurrentClip() const {
 
 void Renderer::ApplyClip() {
     const Rect clip = CurrentClip();
-    clipEmpty_ = !(clip.width > 0.0f) || !(clip.height > 0.0f);
+    clipEmpty_ = hidden_ || !(clip.width > 0.0f) || !(clip.height > 0.0f);
     if (raster_ && clipEmpty_) {
         raster_->SetClip(0, 0, 0, 0);
     }

@@ -3,10 +3,12 @@
 // from the bottom-left of the reference canvas (1080 x 1920 by default); the canvas is fitted
 // into the output (window or surface) with letterbox bars, and the flip to SDL's y-down output
 // happens only inside this class. Subclasses make the target: WindowRenderer, SoftwareRenderer
-// (an offscreen surface, no display needed, drawn by our own rasteriser) and NullRenderer (draws
-// nothing). The renderer owns every upload it makes (an SDL_Texture, or a premultiplied copy for
-// the surface target: one per Texture, freed once the Texture is gone) and its TextCache. Main
-// thread only.
+// (an offscreen surface, no display needed) and NullRenderer (draws nothing). A target that is a
+// surface in memory (the software target, and a window whose SDL renderer is SDL's software one)
+// is drawn by our own rasteriser (DrawIntoSurface), the same pixels at the same output size; only
+// a window on an accelerated SDL renderer draws through SDL's renderer API. The renderer owns every upload it
+// makes (an SDL_Texture, or a premultiplied copy for the surface target: one per Texture, freed once the
+// Texture is gone) and its TextCache. Main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -60,8 +62,10 @@ public:
     Vector2 OutputToCanvas(Vector2 outputPoint) const;
     Vector2 CanvasToOutput(Vector2 canvasPoint) const;
 
-    // A frame: BeginFrame, Clear and draws, then Present. BeginFrame re-reads the output size (the
-    // window may have been resized) and empties the clip stack.
+    // A frame: BeginFrame, Clear and draws, then Present. BeginFrame lets the target follow its
+    // output (a resized window's new surface), re-reads the output size and empties the clip stack.
+    // While the target is hidden (a minimised window) the frame's draws are dropped and Present
+    // shows nothing; the last presented frame stays readable.
     void BeginFrame();
     // Fills the canvas with `color` and the letterbox bars with black.
     void Clear(Color color);
@@ -126,9 +130,15 @@ public:
     std::uint64_t QuadsLastFrame() const { return quadsLastFrame_; }
     std::uint64_t UploadCount() const { return uploadCount_; }
     std::size_t UploadedTextureCount() const { return uploads_.size(); }
+    // Whether the frame is drawn by our rasteriser into a surface (see DrawIntoSurface).
+    bool DrawsIntoSurface() const { return raster_ != nullptr; }
+    bool Hidden() const { return hidden_; }
 
 protected:
     Renderer(RendererKind kind, SDL_Renderer* sdl, Vector2 canvasSize);
+    // Called first by BeginFrame (not by the constructor's): a target whose surface can be remade
+    // (a window's, on a resize) points the rasteriser at the new one here.
+    virtual void BeginTarget() {}
     // Finishes the frame on the target: runs the queued draws (a surface then holds the frame);
     // a window keeps its copy (CaptureLastFrame) and shows it.
     virtual void PresentTarget();
@@ -136,9 +146,13 @@ protected:
     // Tears down what the renderer created before the subclass frees its target.
     void Release();
     SDL_Renderer* Sdl() const { return sdl_; }
-    // Draws straight into `surface` (the software target's own) with SurfaceRasterizer instead of
-    // through SDL's software paths; SDL then only reads the pixels back.
+    // Draws straight into `surface` (the software target's own, or a window's) with
+    // SurfaceRasterizer instead of through SDL's software paths; SDL then only reads the pixels
+    // back. The surface is 32-bit with ARGB8888's layout (ARGB8888 or XRGB8888). Null: draw
+    // through SDL again. Called again for a new surface; draws not yet settled are dropped.
     void DrawIntoSurface(SDL_Surface* surface, int threads);
+    // A hidden target draws nothing: draws are dropped until it shows again (see BeginFrame).
+    void SetHidden(bool hidden);
 
 private:
     struct Upload {
@@ -189,6 +203,7 @@ private:
     std::uint64_t quadsLastFrame_ = 0;
     std::uint64_t uploadCount_ = 0;
     bool retainLastFrame_ = false;
+    bool hidden_ = false;
     std::optional<Image> lastFrame_;
     std::unique_ptr<SurfaceRasterizer> raster_;
 };

@@ -1,13 +1,18 @@
 #include "engine/render/WindowRenderer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Sprite.h"
 #include "support/RenderTestSupport.h"
 
@@ -47,6 +52,236 @@ TEST(WindowRenderer, DrawsTheLetterboxedCanvasOnTheOffscreenDriver) {
     // A pointer at the window's top-left corner of the canvas is the canvas's top-left, y-up.
     EXPECT_EQ(renderer->OutputToCanvas({60.0f, 0.0f}), engine::Vector2(0.0f, 160.0f));
 }
+
+// A frame that takes every draw path: the clear with its bars, a plain fill, an upright and a
+// turned texture (one half transparent), a tinted one, a clipped one, triangles with vertex
+// colours, and outlined text.
+void DrawBusyFrame(engine::Renderer& renderer, const engine::Texture& texture) {
+    renderer.BeginFrame();
+    renderer.Clear(Color(0.1f, 0.2f, 0.3f, 1.0f));
+    renderer.FillRect(Rect(20.0f, 30.0f, 300.0f, 200.0f), Color(1.0f, 0.5f, 0.0f, 0.7f));
+    const Rect whole(0.0f, 0.0f, 1.0f, 1.0f);
+    renderer.DrawQuad(engine::Quad::FromRect(Rect(400.0f, 900.0f, 333.0f, 250.0f)), &texture, whole,
+                      Color::White());
+    renderer.DrawQuad(rendertest::Turned({540.0f, 500.0f}, {260.0f, 120.0f}, 33.0f), &texture, whole,
+                      Color(1.0f, 1.0f, 1.0f, 0.5f));
+    renderer.DrawQuad(engine::Quad::FromRect(Rect(600.0f, 1300.0f, 410.0f, 410.0f)), &texture,
+                      Rect(0.25f, 0.25f, 0.5f, 0.5f), Color(0.3f, 1.0f, 0.6f, 0.9f));
+    renderer.PushClipRect(Rect(100.0f, 1400.0f, 200.0f, 150.0f));
+    renderer.FillRect(Rect(0.0f, 1300.0f, 1080.0f, 400.0f), Color::Green());
+    renderer.PopClipRect();
+    const std::array<engine::RenderVertex, 3> triangle{
+        engine::RenderVertex{{100.0f, 1000.0f}, {0.0f, 0.0f}, Color::Red()},
+        engine::RenderVertex{{380.0f, 1100.0f}, {1.0f, 0.0f}, Color::Green()},
+        engine::RenderVertex{{200.0f, 1800.0f}, {0.5f, 1.0f}, Color(0.0f, 0.0f, 1.0f, 0.6f)}};
+    const std::array<int, 3> indices{0, 1, 2};
+    renderer.DrawGeometry(nullptr, triangle, indices);
+    engine::TextStyle style;
+    style.size = 64;
+    style.outlineWidth = 4;
+    style.color = Color::Yellow();
+    renderer.DrawText("Wave 12", style, {540.0f, 1650.0f}, {0.5f, 0.5f});
+    renderer.Present();
+}
+
+// A 64 x 64 texture of four quadrants, the top right one half transparent.
+std::shared_ptr<engine::Texture> Quadrants() {
+    engine::Image image(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            image.At(x, y) = x < 32 ? (y < 32 ? Rgba8{200, 30, 30, 255} : Rgba8{30, 200, 30, 255})
+                                    : (y < 32 ? Rgba8{30, 30, 200, 255} : Rgba8{250, 250, 250, 128});
+        }
+    }
+    return engine::Texture::FromImage(image, "quadrants");
+}
+
+std::unique_ptr<engine::WindowRenderer> OffscreenWindow(int width, int height) {
+    engine::WindowRendererOptions options;
+    options.videoDriver = "offscreen";
+    options.width = width;
+    options.height = height;
+    return engine::WindowRenderer::Create(options);
+}
+
+std::unique_ptr<engine::SoftwareRenderer> Headless(int width, int height) {
+    engine::SoftwareRendererOptions options;
+    options.width = width;
+    options.height = height;
+    options.canvasWidth = engine::Renderer::kReferenceWidth;
+    options.canvasHeight = engine::Renderer::kReferenceHeight;
+    return engine::SoftwareRenderer::Create(options);
+}
+
+// How many pixels differ in colour (alpha aside: a window surface has none of its own).
+int DifferingPixels(const engine::Image& a, const engine::Image& b) {
+    int differing = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const Rgba8 p = a.At(x, y);
+            const Rgba8 q = b.At(x, y);
+            differing += p.r != q.r || p.g != q.g || p.b != q.b ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
+// On the offscreen driver SDL's renderer is the software one: the window's frame is drawn by our
+// rasteriser, and shows what a headless run of the same output size shows, pixel for pixel. The
+// frame stays readable after Present with or without the retained copy, and as a PNG.
+struct MatchCase {
+    const char* name;
+    int width;
+    int height;
+};
+
+class WindowRendererMatchesHeadless : public testing::TestWithParam<MatchCase> {};
+
+TEST_P(WindowRendererMatchesHeadless, PixelForPixel) {
+    const MatchCase& size = GetParam();
+    const auto texture = Quadrants();
+    auto window = OffscreenWindow(size.width, size.height);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->DrawsIntoSurface());
+    DrawBusyFrame(*window, *texture);
+    const engine::Image drawn = window->ReadPixels();
+
+    auto headless = Headless(size.width, size.height);
+    ASSERT_NE(headless, nullptr);
+    DrawBusyFrame(*headless, *texture);
+    const engine::Image expected = headless->ReadPixels();
+    ASSERT_EQ(drawn.width, expected.width);
+    ASSERT_EQ(drawn.height, expected.height);
+    EXPECT_EQ(window->QuadsLastFrame(), headless->QuadsLastFrame());
+    EXPECT_EQ(DifferingPixels(drawn, expected), 0);
+    // The frame really has the draws in it (not two blank pictures agreeing).
+    EXPECT_FALSE(
+        Near(window->ReadCanvasPixel({150.0f, 100.0f}), window->ReadCanvasPixel({900.0f, 100.0f}), 20));
+
+    window->SetRetainLastFrame(true);
+    DrawBusyFrame(*window, *texture);
+    EXPECT_EQ(DifferingPixels(window->ReadPixels(), expected), 0);
+    const std::string path = rendertest::TempPath(std::string("window-") + size.name + ".png");
+    ASSERT_TRUE(window->SavePng(path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    engine::Image saved(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) { // the file's rows run from the top, the image's from the bottom
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            saved.At(x, rgba->h - 1 - y) = {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
+        }
+    }
+    SDL_FreeSurface(rgba);
+    std::remove(path.c_str());
+    ASSERT_EQ(saved.width, expected.width);
+    EXPECT_EQ(DifferingPixels(saved, expected), 0);
+}
+
+const MatchCase kMatchCases[] = {
+    {"GameWindow", 540, 960},
+    {"Landscape", 700, 400}, // bars left and right
+    {"Uneven", 403, 777},    // a scale of 0.373, the canvas on fractional offsets
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowRendererMatchesHeadless, testing::ValuesIn(kMatchCases),
+                         [](const testing::TestParamInfo<MatchCase>& info) { return info.param.name; });
+
+// A player drags the window's edge: SDL remakes the window surface, and the next frame is drawn
+// into the new one at the new size, letterboxed, as headless draws that size. Growing, shrinking
+// and going back to an earlier size, each frame read live and from the retained copy.
+TEST(WindowRenderer, AResizedWindowDrawsItsNextFrameIntoTheNewSurface) {
+    const auto texture = Quadrants();
+    auto window = OffscreenWindow(300, 320);
+    ASSERT_NE(window, nullptr);
+    DrawBusyFrame(*window, *texture);
+    const std::array<std::array<int, 2>, 4> sizes{{{450, 600}, {200, 500}, {300, 320}, {640, 480}}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        SDL_SetWindowSize(window->Window(), width, height);
+        SDL_PumpEvents();
+        window->SetRetainLastFrame(false);
+        DrawBusyFrame(*window, *texture);
+        ASSERT_EQ(window->OutputWidth(), width);
+        ASSERT_EQ(window->OutputHeight(), height);
+        const float scale = std::min(width / 1080.0f, height / 1920.0f);
+        EXPECT_EQ(window->CanvasViewport(),
+                  Rect((width - 1080.0f * scale) / 2.0f, (height - 1920.0f * scale) / 2.0f, 1080.0f * scale,
+                       1920.0f * scale));
+        auto headless = Headless(width, height);
+        ASSERT_NE(headless, nullptr);
+        DrawBusyFrame(*headless, *texture);
+        const engine::Image expected = headless->ReadPixels();
+        const engine::Image live = window->ReadPixels();
+        ASSERT_EQ(live.width, width);
+        ASSERT_EQ(live.height, height);
+        EXPECT_EQ(DifferingPixels(live, expected), 0);
+        window->SetRetainLastFrame(true);
+        DrawBusyFrame(*window, *texture);
+        EXPECT_EQ(DifferingPixels(window->ReadPixels(), expected), 0);
+    }
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+void SendWindowEvent(const engine::WindowRenderer& window, SDL_WindowEventID kind) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = window.WindowId();
+    event.window.event = static_cast<Uint8>(kind);
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+// While the window is minimised (or hidden) a frame draws nothing and shows nothing: the last
+// presented frame is what is read, retained or not. Restored, the window draws again.
+class WindowRendererAway : public testing::TestWithParam<bool> {};
+
+TEST_P(WindowRendererAway, DrawsNothingAndKeepsItsLastFrame) {
+    engine::WindowRendererOptions options;
+    options.videoDriver = "offscreen";
+    options.width = 300;
+    options.height = 320;
+    options.canvasWidth = 90;
+    options.canvasHeight = 160;
+    auto window = engine::WindowRenderer::Create(options);
+    ASSERT_NE(window, nullptr);
+    window->SetRetainLastFrame(GetParam());
+    auto frame = [&window](Color color) {
+        window->BeginFrame();
+        window->Clear(color);
+        window->FillRect(Rect(10.0f, 10.0f, 20.0f, 20.0f), Color::White());
+        window->Present();
+    };
+    frame(Color::Blue());
+    EXPECT_EQ(window->QuadsLastFrame(), 1u);
+
+    const std::array<std::array<SDL_WindowEventID, 2>, 2> awayAndBack{
+        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+         {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}}};
+    for (const auto& [away, back] : awayAndBack) {
+        SendWindowEvent(*window, away);
+        frame(Color::Red());
+        EXPECT_TRUE(window->Hidden());
+        EXPECT_EQ(window->QuadsLastFrame(), 0u);
+        EXPECT_TRUE(Near(window->ReadCanvasPixel({60.0f, 100.0f}), {0, 0, 255, 255}));
+
+        SendWindowEvent(*window, back);
+        frame(Color::Green());
+        EXPECT_FALSE(window->Hidden());
+        EXPECT_EQ(window->QuadsLastFrame(), 1u);
+        EXPECT_TRUE(Near(window->ReadCanvasPixel({60.0f, 100.0f}), {0, 255, 0, 255}));
+        EXPECT_TRUE(Near(window->ReadCanvasPixel({20.0f, 20.0f}), {255, 255, 255, 255}));
+        frame(Color::Blue());
+    }
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, WindowRendererAway, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Retained") : std::string("Live");
+                         });
 
 bool MapsContain(const std::string& part) {
     std::ifstream maps("/proc/self/maps");
