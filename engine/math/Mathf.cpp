@@ -160,32 +160,8 @@ float Mathf::Floor(float value) {
 float Mathf::Ceil(float value) {
     return std::ceil(value);
 }
-namespace {
-// An integral float to int without undefined behaviour: out of range saturates, NaN is 0.
-int SaturatingInt(float integral) {
-    // 2^31 is exact in float; every float below it (and at or above -2^31) converts exactly.
-    constexpr float kLimit = 2147483648.0f;
-    if (std::isnan(integral)) {
-        return 0;
-    }
-    if (integral >= kLimit) {
-        return std::numeric_limits<int>::max();
-    }
-    if (integral < -kLimit) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(integral);
-}
-} // namespace
-
 int Mathf::RoundToInt(float value) {
     return SaturatingInt(Round(value));
-}
-int Mathf::FloorToInt(float value) {
-    return SaturatingInt(std::floor(value));
-}
-int Mathf::CeilToInt(float value) {
-    return SaturatingInt(std::ceil(value));
 }
 bool Mathf::IsNaN(float value) {
     return std::isnan(value);

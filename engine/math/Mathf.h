@@ -3,6 +3,7 @@
 // (clamps, interpolation, angle wrapping, rounding). Use these instead of <cmath> in game code:
 // every transcendental is computed in double and rounded once to float, so results do not depend
 // on a platform's float library. Everything else is plain float arithmetic in the written order.
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -79,9 +80,26 @@ public:
     static float Floor(float value);
     static float Ceil(float value);
     static int RoundToInt(float value);
-    static int FloorToInt(float value);
-    static int CeilToInt(float value);
+    static int FloorToInt(float value) { return SaturatingInt(std::floor(value)); }
+    static int CeilToInt(float value) { return SaturatingInt(std::ceil(value)); }
     static bool IsNaN(float value);
+
+private:
+    // An integral float to int without undefined behaviour: out of range saturates, NaN is 0.
+    static int SaturatingInt(float integral) {
+        // 2^31 is exact in float; every float below it (and at or above -2^31) converts exactly.
+        constexpr float kLimit = 2147483648.0f;
+        if (std::isnan(integral)) {
+            return 0;
+        }
+        if (integral >= kLimit) {
+            return std::numeric_limits<int>::max();
+        }
+        if (integral < -kLimit) {
+            return std::numeric_limits<int>::min();
+        }
+        return static_cast<int>(integral);
+    }
 };
 
 } // namespace engine
