@@ -3,6 +3,10 @@
 // colour comparisons with a tolerance for 8-bit rounding.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -56,6 +60,31 @@ inline testing::AssertionResult Near(engine::Rgba8 actual, engine::Rgba8 expecte
 
 inline std::string TempPath(const std::string& name) {
     return testing::TempDir() + "render-" + std::to_string(::getpid()) + "-" + name;
+}
+
+// A PNG file read back as an Image (rows from the bottom, as Image counts them); empty, with a
+// test failure, when it cannot be read.
+inline engine::Image LoadPng(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        ADD_FAILURE() << "cannot read " << path << ": " << IMG_GetError();
+        return {};
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        ADD_FAILURE() << "cannot convert " << path << ": " << SDL_GetError();
+        return {};
+    }
+    engine::Image image(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) { // the file's rows run from the top
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            image.At(x, rgba->h - 1 - y) = {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
+        }
+    }
+    SDL_FreeSurface(rgba);
+    return image;
 }
 
 } // namespace rendertest

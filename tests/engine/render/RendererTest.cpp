@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <array>
 #include <cstdio>
 #include <unistd.h>
@@ -171,20 +168,12 @@ TEST_F(SoftwareRendererTest, SavePngWritesAFileThatLoadsBack) {
     const std::string path = rendertest::TempPath("save/frame.png");
     ASSERT_TRUE(renderer->SavePng(path));
 
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(rgba, nullptr);
-    EXPECT_EQ(rgba->w, 200);
-    EXPECT_EQ(rgba->h, 200);
-    auto pixel = [rgba](int x, int yFromTop) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + yFromTop * rgba->pitch;
-        return Rgba8{row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
-    };
-    EXPECT_TRUE(Near(pixel(50, 100), {255, 128, 0, 255}));
-    EXPECT_TRUE(Near(pixel(150, 100), {0, 0, 0, 255}));
-    SDL_FreeSurface(rgba);
+    const engine::Image saved = rendertest::LoadPng(path);
+    ASSERT_EQ(saved.width, 200);
+    EXPECT_EQ(saved.height, 200);
+    // Row 100 from the top of the file is row 99 from the bottom.
+    EXPECT_TRUE(Near(saved.At(50, 99), {255, 128, 0, 255}));
+    EXPECT_TRUE(Near(saved.At(150, 99), {0, 0, 0, 255}));
     std::remove(path.c_str());
 }
 

@@ -1,7 +1,6 @@
 #include "engine/render/WindowRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -163,19 +162,7 @@ TEST_P(WindowRendererMatchesHeadless, PixelForPixel) {
     EXPECT_EQ(DifferingPixels(window->ReadPixels(), expected), 0);
     const std::string path = rendertest::TempPath(std::string("window-") + size.name + ".png");
     ASSERT_TRUE(window->SavePng(path));
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(rgba, nullptr);
-    engine::Image saved(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y) { // the file's rows run from the top, the image's from the bottom
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            saved.At(x, rgba->h - 1 - y) = {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
-        }
-    }
-    SDL_FreeSurface(rgba);
+    const engine::Image saved = rendertest::LoadPng(path);
     std::remove(path.c_str());
     ASSERT_EQ(saved.width, expected.width);
     EXPECT_EQ(DifferingPixels(saved, expected), 0);
