@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/TestReset.h"
 #include "engine/fx/ParticleWorld.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Lifecycle.h"
@@ -11,9 +12,14 @@
 namespace engine {
 
 namespace {
-// Spreads neighbouring serials over the seed space so that sibling systems look different.
-std::uint64_t DefaultSeedFor(std::uint64_t serial) {
-    return Random::DefaultSeed ^ (serial * 0x9E3779B97F4A7C15ull);
+// Systems made so far in this run (in a test, since the test's reset): a system's default seed
+// depends on its place in that order alone, not on how many other objects came before it.
+std::uint64_t systemsMade = 0;
+TestResetEntry systemsMadeReset{"engine::ParticleSystem default seeds", [] { systemsMade = 0; }};
+
+// Spreads neighbouring numbers over the seed space so that sibling systems look different.
+std::uint64_t DefaultSeedFor(std::uint64_t number) {
+    return Random::DefaultSeed ^ (number * 0x9E3779B97F4A7C15ull);
 }
 
 Color Multiply(Color a, Color b) {
@@ -21,7 +27,7 @@ Color Multiply(Color a, Color b) {
 }
 } // namespace
 
-ParticleSystem::ParticleSystem() : random_(DefaultSeedFor(Serial())) {}
+ParticleSystem::ParticleSystem() : random_(DefaultSeedFor(++systemsMade)) {}
 
 void ParticleSystem::OnEnable() {
     awakePending_ = true;

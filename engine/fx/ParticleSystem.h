@@ -88,7 +88,8 @@ public:
     const LifetimeSettings& OverLifetime() const { return overLifetime_; }
     std::vector<SubEmitter>& SubEmitters() { return subEmitters_; }
 
-    // Restarts this system's random sequence (the default seed comes from its serial).
+    // Restarts this system's random sequence (the default seed comes from the order in which the
+    // systems were made).
     void SetRandomSeed(std::uint64_t seed) { random_.Seed(seed); }
 
     // Play on a playing system changes nothing; on a stopped one it restarts the cycle (particles

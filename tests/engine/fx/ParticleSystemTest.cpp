@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "engine/core/TestReset.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/SceneObject.h"
@@ -187,6 +189,45 @@ TEST_F(ParticleSystemTest, ASeedReplaysTheSameParticles) {
         anyDifferent = anyDifferent || !(a.position == other.Particles()[i].position);
     }
     EXPECT_TRUE(anyDifferent);
+}
+
+// What a test or a run shows must not hang on what ran before it in the process: a system's
+// default seed follows its place among the systems made since the reset, not the count of the
+// other objects made before it.
+TEST(ParticleSystemSeeds, DefaultSeedsFollowTheSystemsMadeSinceTheResetAlone) {
+    auto firstParticles = [](int objectsBefore, int systemsBefore) {
+        engine::TestReset::RunAll();
+        auto engine = std::make_unique<engine::Engine>();
+        for (int i = 0; i < objectsBefore; ++i) {
+            SceneObject::Create("unrelated");
+        }
+        for (int i = 0; i < systemsBefore; ++i) {
+            SceneObject::Create("sibling").AddComponent<ParticleSystem>().Main().playOnAwake = false;
+        }
+        auto& system = SceneObject::Create("fx").AddComponent<ParticleSystem>();
+        system.Main().playOnAwake = false;
+        system.Main().startSpeed = {1.0f, 4.0f};
+        system.Main().startLifetime = 2.0f;
+        system.Shape().kind = engine::ParticleShapeKind::Circle;
+        system.Shape().radius = 0.5f;
+        system.Emission().rateOverTime = 64.0f;
+        system.Play();
+        for (int frame = 0; frame < 8; ++frame) {
+            engine->Step(1.0f / 64.0f);
+        }
+        std::vector<engine::Vector3> velocities;
+        for (const engine::Particle& particle : system.Particles()) {
+            velocities.push_back(particle.velocity);
+        }
+        return velocities;
+    };
+    const std::vector<engine::Vector3> alone = firstParticles(0, 0);
+    ASSERT_EQ(alone.size(), 8u);
+    EXPECT_EQ(firstParticles(250, 0), alone);
+    EXPECT_EQ(firstParticles(3, 0), alone);
+    // A sibling made first still gives the system another sequence.
+    EXPECT_NE(firstParticles(0, 1), alone);
+    engine::TestReset::RunAll();
 }
 
 TEST_F(ParticleSystemTest, ParticlesMoveAgeAndTakeTheirLifetimeColourAndSize) {
