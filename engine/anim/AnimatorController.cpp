@@ -1,11 +1,14 @@
 #include "engine/anim/AnimatorController.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Json.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 
@@ -61,7 +64,11 @@ float Number(const nlohmann::json& value, const std::string& path) {
     if (!value.is_number()) {
         throw FieldError{path, "is not a number"};
     }
-    return value.get<float>();
+    const std::optional<float> number = Json::FloatIn(value);
+    if (!number) {
+        throw FieldError{path, "is beyond a float's range"};
+    }
+    return *number;
 }
 
 std::string Text(const nlohmann::json& value, const std::string& path) {

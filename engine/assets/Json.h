@@ -52,6 +52,19 @@ public:
         }
         return std::nullopt;
     }
+    // A JSON number as a float when it lies within a float's range; nullopt for anything else (not
+    // a number, or a magnitude a float cannot hold, which narrowing would turn into infinity).
+    template <class J> static std::optional<float> FloatIn(const J& value) {
+        if (!value.is_number()) {
+            return std::nullopt;
+        }
+        const double number = value.template get<double>();
+        if (!(number >= -static_cast<double>(std::numeric_limits<float>::max()) &&
+              number <= static_cast<double>(std::numeric_limits<float>::max()))) {
+            return std::nullopt;
+        }
+        return static_cast<float>(number);
+    }
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Json.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -75,11 +76,11 @@ float Number(const Json& object, const char* key, const std::string& prefix, std
     if (!value->is_number()) {
         throw FieldError{Join(prefix, key), "must be a number"};
     }
-    const float number = value->get<float>();
-    if (!(number >= min && number <= max)) {
+    const std::optional<float> number = ::engine::Json::FloatIn(*value);
+    if (!number || !(*number >= min && *number <= max)) {
         throw FieldError{Join(prefix, key), fmt::format("must lie in {:g} .. {:g}", min, max)};
     }
-    return number;
+    return *number;
 }
 
 const Json& Object(const Json& value, const std::string& field) {

@@ -50,13 +50,12 @@ float AsNumber(const json& value, const std::string& field) {
     if (!value.is_number()) {
         throw DescriptionError{field, "should be a number"};
     }
-    // Read as double and range-checked before it narrows to float: a value beyond float's range
-    // is refused rather than turned into infinity.
-    const double number = value.get<double>();
-    if (!(std::abs(number) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+    // Range-checked before it narrows: a value beyond float's range is refused, not made infinite.
+    const std::optional<float> number = Json::FloatIn(value);
+    if (!number) {
         throw DescriptionError{field, "is out of range"};
     }
-    return static_cast<float>(number);
+    return *number;
 }
 
 float Number(const json& object, const std::string& path, std::string_view key,

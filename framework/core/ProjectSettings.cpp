@@ -1,7 +1,5 @@
 #include "framework/core/ProjectSettings.h"
 
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -41,10 +39,9 @@ public:
     }
     void Read(const char* key, float& field) const {
         if (const auto* member = Find(key)) {
-            Expect(member->is_number() && std::abs(member->get<double>()) <=
-                                              static_cast<double>(std::numeric_limits<float>::max()),
-                   key, "a number within a float's range");
-            field = static_cast<float>(member->get<double>());
+            const std::optional<float> value = engine::Json::FloatIn(*member);
+            Expect(value.has_value(), key, "a number within a float's range");
+            field = *value;
         }
     }
     // An unset text (null) reads as empty.

@@ -1,7 +1,6 @@
 #include "framework/storage/LocalPrefs.h"
 
 #include <array>
-#include <cfloat>
 #include <cmath>
 #include <condition_variable>
 #include <exception>
@@ -140,12 +139,8 @@ ordered_json ToJson(const Content& content) {
 
 std::optional<float> FloatFromJson(const ordered_json& value) {
     if (value.is_number()) {
-        const double number = value.get<double>();
-        // A float cast of a double beyond the float range is undefined; our writer never makes one.
-        if (std::isfinite(number) && std::fabs(number) > static_cast<double>(FLT_MAX)) {
-            return std::nullopt;
-        }
-        return static_cast<float>(number);
+        // A number beyond the float range has no float value; our writer never makes one.
+        return engine::Json::FloatIn(value);
     }
     if (value == "NaN") {
         return std::numeric_limits<float>::quiet_NaN();

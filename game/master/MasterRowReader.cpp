@@ -1,35 +1,9 @@
 #include "game/master/MasterRowReader.h"
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
-
+#include "engine/assets/Json.h"
 #include "engine/core/Log.h"
 
 namespace Orrin::Game {
-
-namespace {
-
-// A JSON integer that fits a 32-bit int; anything else is treated as a value of the wrong type,
-// since clamping would silently change authored data.
-std::optional<int> AsInt(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-            return static_cast<int>(number);
-        }
-        return std::nullopt;
-    }
-    if (value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
-            return static_cast<int>(number);
-        }
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 MasterRowReader::MasterRowReader(std::string_view table, int rowIndex, const nlohmann::json& row,
                                  Problems& problems)
@@ -48,7 +22,7 @@ void MasterRowReader::operator()(std::string_view name, int& field) {
     if (member == nullptr) {
         return;
     }
-    if (const std::optional<int> value = AsInt(*member)) {
+    if (const std::optional<int> value = engine::Json::IntegerIn<int>(*member)) {
         field = *value;
         return;
     }
@@ -60,13 +34,10 @@ void MasterRowReader::operator()(std::string_view name, float& field) {
     if (member == nullptr) {
         return;
     }
-    if (member->is_number()) {
-        // Checked before it narrows: a double beyond float's range has no float value.
-        const double number = member->get<double>();
-        if (std::abs(number) <= static_cast<double>(std::numeric_limits<float>::max())) {
-            field = static_cast<float>(number);
-            return;
-        }
+    // Checked before it narrows: a double beyond float's range has no float value.
+    if (const std::optional<float> number = engine::Json::FloatIn(*member)) {
+        field = *number;
+        return;
     }
     ReportWrongType(name, "a number within a float's range", *member);
 }
@@ -88,7 +59,7 @@ std::optional<int> MasterRowReader::ReadEnum(std::string_view name, int count) {
     if (member == nullptr) {
         return std::nullopt;
     }
-    const std::optional<int> value = AsInt(*member);
+    const std::optional<int> value = engine::Json::IntegerIn<int>(*member);
     if (!value) {
         ReportWrongType(name, "an integer", *member);
         return std::nullopt;

@@ -84,4 +84,28 @@ TEST(JsonIntegerIn, RefusesWhatIsNotAnIntegerInRangeInsteadOfWrapping) {
     EXPECT_EQ(engine::Json::IntegerIn<std::int64_t>(ordered), 12);
 }
 
+TEST(JsonFloatIn, RefusesNumbersAFloatCannotHold) {
+    using nlohmann::json;
+    const double largest = static_cast<double>(std::numeric_limits<float>::max());
+    const struct {
+        json value;
+        std::optional<float> expected;
+    } cases[] = {
+        {json(0.25), 0.25f},
+        {json(-3), -3.0f},
+        {json(7u), 7.0f},
+        {json(largest), std::numeric_limits<float>::max()},
+        {json(-largest), -std::numeric_limits<float>::max()},
+        {json(1e39), std::nullopt},
+        {json(-1e300), std::nullopt},
+        {json("1.5"), std::nullopt},
+        {json(nullptr), std::nullopt},
+        {json::array({1.0}), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::Json::FloatIn(c.value), c.expected) << c.value.dump();
+    }
+    EXPECT_EQ(engine::Json::FloatIn(nlohmann::ordered_json(2.5)), 2.5f);
+}
+
 } // namespace
